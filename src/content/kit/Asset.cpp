@@ -1,0 +1,1 @@
+#include "content/kit/Asset.h"
