@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+
+namespace game {
+
+class CollectibleParameter;
+class Collector;
+
+/// A pickup in the scene, updated by the game states.
+class Collectible : public platform::Component {
+public:
+    CollectibleParameter* parameter = nullptr;
+    platform::Event<Collectible&> OnDisappear;
+
+    /// Taken by `collector`, or by nobody when null.
+    virtual void GetCollected(Collector* collector);
+    virtual void Respawn();
+    /// After the parameter's first-spawn delay.
+    void DelayedSpawn();
+    /// One frame of play.
+    virtual void OnUpdate();
+};
+
+}  // namespace game

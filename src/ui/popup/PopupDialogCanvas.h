@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "core/PlatformTypes.h"
+#include "core/services/Singleton.h"
+
+namespace game {
+
+/// The message popup ("No Internet!", "No Video!").
+class PopupDialogCanvas : public Singleton<PopupDialogCanvas> {
+public:
+    static constexpr SingletonAttribute kSingleton{"Popup/PopupDialogCanvas", true};
+
+    platform::Text* text = nullptr;
+    platform::Button* btnClose = nullptr;
+
+    void Show(const std::string& message);
+    void Hide();
+    bool IsShow() const { return isShow; }
+
+private:
+    bool isShow = false;
+};
+
+}  // namespace game
