@@ -49,16 +49,16 @@ public:
     ~Character() override;
 
     // Set on the template.
-    platform::Animator* aliveAnimator = nullptr;
+    platform::Ref<platform::Animator> aliveAnimator;
     platform::Ref<platform::GameObject> aliveCharacter;  ///< The living body, shown and hidden.
-    platform::CharacterController* characterController = nullptr;
-    platform::NavMeshAgent* navigationAgent = nullptr;  ///< Made on first use when the template has none.
-    RagdollController* ragdollController = nullptr;
+    platform::Ref<platform::CharacterController> characterController;
+    platform::Ref<platform::NavMeshAgent> navigationAgent;  ///< Made on first use when the template has none.
+    platform::Ref<RagdollController> ragdollController;
     platform::Ref<platform::GameObject> scaleObject;        ///< What scale effects tween.
     platform::Ref<platform::GameObject> protectionBarrier;  ///< The shield's visual.
-    platform::AudioSource* audioSource = nullptr;           ///< The character's own source: attacks, death, effects.
-    SkinChanger* skinChanger = nullptr;
-    PerspectiveCamera* perspectiveCamera = nullptr;
+    platform::Ref<platform::AudioSource> audioSource;       ///< The character's own source: attacks, death, effects.
+    platform::Ref<SkinChanger> skinChanger;
+    platform::Ref<PerspectiveCamera> perspectiveCamera;
     platform::GameObject* fovMeshFilter = nullptr;  ///< Holds the drawn view cone.
     std::shared_ptr<platform::AnimatorController> firstPersonAnimatorController;
     std::shared_ptr<platform::AnimatorController> thirdPersonAnimatorController;
@@ -67,9 +67,9 @@ public:
     platform::LayerMask fovBlockLayer = 0;  ///< Layers that block the weapons' view rays.
     std::vector<ClipPtr> attackSound;       ///< Entry 1 is a killer's attack sound.
     ClipPtr dieSound;
-    ClipPtr stepSound;                                         ///< The player's footstep loop.
-    int prefabIndex = 0;                                       ///< The body template this character was drawn from.
-    CharacterWeaponManager* characterWeaponManager = nullptr;  ///< Found once the objects have started.
+    ClipPtr stepSound;                                             ///< The player's footstep loop.
+    int prefabIndex = 0;                                           ///< The body template this character was drawn from.
+    platform::Ref<CharacterWeaponManager> characterWeaponManager;  ///< Found once the objects have started.
 
     /// Becomes `role`: role data, weapon, behaviour machine, speed, health and look.
     void SetRole(Role role);
@@ -145,24 +145,24 @@ public:
     bool CanTurnToZombie() const { return canTurnToZombie; }
     void SetCanTurnToZombie(bool can) { canTurnToZombie = can; }
     Collector& GetCollector() const { return *collector; }
-    platform::CharacterController* GetCharacterController() const { return characterController; }
+    platform::CharacterController* GetCharacterController() const { return characterController.Get(); }
     /// Made on first use.
     platform::NavMeshAgent& NavigationAgent();
-    PerspectiveCamera* GetPerspectiveCamera() const { return perspectiveCamera; }
-    RoleData* DataRole() const { return dataRole; }
-    void SetDataRole(RoleData* data) { dataRole = data; }
-    SkinChanger* GetSkinChanger() const { return skinChanger; }
+    PerspectiveCamera* GetPerspectiveCamera() const { return perspectiveCamera.Get(); }
+    RoleData* DataRole() const { return dataRole.get(); }
+    void SetDataRole(std::shared_ptr<RoleData> data) { dataRole = std::move(data); }
+    SkinChanger* GetSkinChanger() const { return skinChanger.Get(); }
     const platform::Template& SmokeMovementFX() const { return smokeMovementFX; }
     platform::GameObject* AliveMovingPart() const { return aliveCharacter.Get(); }
-    platform::Animator* AliveAnimator() const { return aliveAnimator; }
-    platform::Animator* CharacterAnimator() const { return aliveAnimator; }
+    platform::Animator* AliveAnimator() const { return aliveAnimator.Get(); }
+    platform::Animator* CharacterAnimator() const { return aliveAnimator.Get(); }
     platform::GameObject* ScaleObject() const { return scaleObject.Get(); }
     PetController* GetPetController() const { return petController.Get(); }
-    RagdollController* GetRagdollController() const { return ragdollController; }
+    RagdollController* GetRagdollController() const { return ragdollController.Get(); }
     /// Found on first use.
     Health& GetHealth();
     CharacterFSM* GetCharacterFSM() const { return characterFSM.get(); }
-    CharacterWeaponManager* GetCharacterWeaponManager() const { return characterWeaponManager; }
+    CharacterWeaponManager* GetCharacterWeaponManager() const { return characterWeaponManager.Get(); }
 
 protected:
     void Awake() override;
@@ -180,8 +180,8 @@ private:
     Role role = Role::Human;
     platform::Ref<PetController> petController;
     std::unique_ptr<Collector> collector;
-    RoleData* dataRole = nullptr;
-    Health* health = nullptr;
+    std::shared_ptr<RoleData> dataRole;
+    platform::Ref<Health> health;
     std::unique_ptr<CharacterFSM> characterFSM;
     float timeAttack = 0.f;  ///< Game time at which the last attack started.
     float roleSpeed = 0.f;   ///< World units per second.

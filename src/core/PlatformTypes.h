@@ -12,6 +12,7 @@ class AudioSource;
 class Button;
 class Camera;
 class CharacterController;
+class GameObject;
 class Collider;
 class Joystick;
 class Material;

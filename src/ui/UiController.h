@@ -37,28 +37,28 @@ public:
     /// Game seconds before the reload panel opens when delayed.
     static constexpr float kReloadPanelDelay = 0.5f;
 
-    UiMainLobby* uiMainLobby = nullptr;
-    UiLose* uiLose = nullptr;
-    UiWin* uiWin = nullptr;
-    ShopCharacter* shopCharater = nullptr;
-    UiShowRole* uiShowRole = nullptr;
-    UiTop* uiTop = nullptr;
-    UiLeaderBoardIngame* uiLeaderboard = nullptr;
-    PopupRewardEndGame* popupRewardEndGame = nullptr;
-    PopupChestKey* popupChestKey = nullptr;
-    LuckyWheel* luckeyWheel = nullptr;
+    platform::Ref<UiMainLobby> uiMainLobby;
+    platform::Ref<UiLose> uiLose;
+    platform::Ref<UiWin> uiWin;
+    platform::Ref<ShopCharacter> shopCharater;
+    platform::Ref<UiShowRole> uiShowRole;
+    platform::Ref<UiTop> uiTop;
+    platform::Ref<UiLeaderBoardIngame> uiLeaderboard;
+    platform::Ref<PopupRewardEndGame> popupRewardEndGame;
+    platform::Ref<PopupChestKey> popupChestKey;
+    platform::Ref<LuckyWheel> luckeyWheel;
     platform::Ref<platform::GameObject> loading;  ///< The loading overlay.
     platform::Ref<platform::GameObject> objTutHand;
-    PopupShowRewards* popupShowRewards = nullptr;
-    UILevelInfo* levelInfoDisplay = nullptr;
-    PopupChooseRole* popupChooseRole = nullptr;
-    UIUpgrade* uiUpgrade = nullptr;
+    platform::Ref<PopupShowRewards> popupShowRewards;
+    platform::Ref<UILevelInfo> levelInfoDisplay;
+    platform::Ref<PopupChooseRole> popupChooseRole;
+    platform::Ref<UIUpgrade> uiUpgrade;
     platform::Ref<platform::GameObject> popupNotiNoInternet;
-    platform::Button* pauseButton = nullptr;
-    UIPauseGame* uiPauseGame = nullptr;
-    PlayerHUD* playerHUD = nullptr;
-    ReloadGun* reloadGunMinigame = nullptr;
-    UiShopEvent* shopEvent = nullptr;
+    platform::Ref<platform::Button> pauseButton;
+    platform::Ref<UIPauseGame> uiPauseGame;
+    platform::Ref<PlayerHUD> playerHUD;
+    platform::Ref<ReloadGun> reloadGunMinigame;
+    platform::Ref<UiShopEvent> shopEvent;
     /// The in-play controls: on at the pre-start and on resume, off at a level's end and on pause.
     platform::Ref<platform::GameObject> canvasController;
     platform::Ref<platform::GameObject> objJoyStick;

@@ -37,7 +37,7 @@ public:
 
 private:
     std::unique_ptr<Weapon> weapon;
-    Character* character = nullptr;
+    platform::Ref<Character> character;
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace game {
 class WeaponUser : public platform::Component {
 public:
     WeaponType weaponType = WeaponType::None;
-    std::vector<platform::Renderer*> renderers;
+    std::vector<platform::Ref<platform::Renderer>> renderers;
 
     /// The attack effect at the hit frame.
     virtual void OnAttackFrame();

@@ -3,6 +3,7 @@
 #include "characters/Character.h"
 #include "characters/CharacterAction.h"
 #include "characters/Role.h"
+#include "core/data/Stats.h"
 #include "core/data/TypeEquipment.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameState.h"
@@ -40,6 +41,8 @@ TEST(EnumerationNames, MatchTheSpellingsThatDataAndContentUse) {
     EXPECT_EQ(game::ToString(game::Role::RangedZombie), "RangedZombie");
     EXPECT_EQ(game::ToString(game::Role::Thrower), "Thrower");
     EXPECT_EQ(game::ToString(game::GameState::CHOOSE_ROLE), "CHOOSE_ROLE");
+    EXPECT_EQ(game::ToString(game::Stats::Type::AtkSpeed), "AtkSpeed");
+    EXPECT_EQ(game::ToString(game::Stats::Type::Armor), "Armor");
     // Past the last member there is no name.
     EXPECT_EQ(game::ToString(game::Role(game::kRoleCount)), "");
     EXPECT_EQ(game::ToString(game::TypeEquipment(5)), "");

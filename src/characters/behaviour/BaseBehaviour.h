@@ -6,6 +6,7 @@
 #include "core/PlatformTypes.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/Ref.h"
 
 namespace game {
 
@@ -31,10 +32,10 @@ public:
     platform::Vec3 GetMoveDistance(const platform::Vec3& nextMovePosition) const;
 
 protected:
-    platform::CharacterController* characterController;
+    platform::Ref<platform::CharacterController> characterController;
     platform::Vec3 previousPosition{0.f};
     float lastProducedSmokeTime = std::numeric_limits<float>::lowest();  ///< Game seconds.
-    CharacterWeaponManager* weaponManager = nullptr;
+    platform::Ref<CharacterWeaponManager> weaponManager;
 };
 
 }  // namespace game

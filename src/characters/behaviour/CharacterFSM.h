@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Event.h"
+#include "platform/scene/Ref.h"
 
 namespace game {
 

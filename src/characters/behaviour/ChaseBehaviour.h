@@ -18,7 +18,7 @@ public:
     platform::Ref<Character> Target;
 
 private:
-    platform::NavMeshAgent* navigationAgent = nullptr;
+    platform::Ref<platform::NavMeshAgent> navigationAgent;
     float ultiSpeed = 0.f;  ///< Fraction added to the speed.
 };
 

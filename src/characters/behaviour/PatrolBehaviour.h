@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/behaviour/BaseBehaviour.h"
+#include "platform/scene/Ref.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ public:
 private:
     float reachDestinationTimeStamp = 0.f;  ///< Game time at which the rest began; -1 while walking.
     float nextRestTime = 0.f;               ///< Game seconds of the current rest.
-    platform::NavMeshAgent* navigationAgent = nullptr;
+    platform::Ref<platform::NavMeshAgent> navigationAgent;
 };
 
 }  // namespace game

@@ -10,12 +10,12 @@ class CameraController;
 /// A filling cool-down bar.
 class CooldownSprite : public platform::Component {
 public:
-    platform::SpriteImage* cooldownBar = nullptr;
-    platform::SpriteImage* background = nullptr;
-    CameraController* mainCamera = nullptr;
+    platform::Ref<platform::SpriteImage> cooldownBar;
+    platform::Ref<platform::SpriteImage> background;
+    platform::Ref<CameraController> mainCamera;
 
-    platform::SpriteImage* CooldownBar() const { return cooldownBar; }
-    platform::SpriteImage* Background() const { return background; }
+    platform::SpriteImage* CooldownBar() const { return cooldownBar.Get(); }
+    platform::SpriteImage* Background() const { return background.Get(); }
     /// Fill from 0 to 1.
     void SetValue(float percent);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/control/MoveBehaviour.h"
+#include "platform/scene/Ref.h"
 
 namespace game {
 
@@ -16,12 +17,12 @@ public:
     platform::Transform* CamTransform() const;
 
 private:
-    platform::Transform* transform;
-    platform::Transform* cameraTransform;  ///< The head pivot.
-    float jumpSpeed = 0.f;                 ///< Upward world units per second left of a jump.
-    float rotationY = 0.f;                 ///< Look pitch in degrees, positive upward.
-    float rotationX = 0.f;                 ///< Yaw in degrees.
-    platform::Vec3 nextPosition{0.f};      ///< The last planar velocity handed to the controller.
+    platform::Ref<platform::GameObject> transform;
+    platform::Ref<platform::GameObject> cameraTransform;  ///< The head pivot.
+    float jumpSpeed = 0.f;                                ///< Upward world units per second left of a jump.
+    float rotationY = 0.f;                                ///< Look pitch in degrees, positive upward.
+    float rotationX = 0.f;                                ///< Yaw in degrees.
+    platform::Vec3 nextPosition{0.f};                     ///< The last planar velocity handed to the controller.
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "core/PlatformTypes.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/Ref.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ public:
     platform::Vec3 GetMoveDistance(const platform::Vec3& nextMovePosition) const;
 
 protected:
-    platform::CharacterController* characterController;
+    platform::Ref<platform::CharacterController> characterController;
     float lastProducedSmokeTime = std::numeric_limits<float>::lowest();  ///< Game seconds.
     platform::Vec3 previousPosition{0.f};
 };

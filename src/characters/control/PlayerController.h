@@ -13,14 +13,14 @@ public:
     /// Null when there is none.
     static PlayerController* Instance() { return platform::AppState<Slot>().instance.Get(); }
 
-    TouchButton* FireButton = nullptr;
-    TouchButton* ScopeButton = nullptr;
-    TouchButton* SwitchWeaponButton = nullptr;
-    TouchButton* JumpButton = nullptr;
-    TouchButton* ReloadButton = nullptr;
-    TouchButton* BuffMagazineButton = nullptr;
-    TouchButton* InvisibleButton = nullptr;
-    TouchButton* VisionButton = nullptr;
+    platform::Ref<TouchButton> FireButton;
+    platform::Ref<TouchButton> ScopeButton;
+    platform::Ref<TouchButton> SwitchWeaponButton;
+    platform::Ref<TouchButton> JumpButton;
+    platform::Ref<TouchButton> ReloadButton;
+    platform::Ref<TouchButton> BuffMagazineButton;
+    platform::Ref<TouchButton> InvisibleButton;
+    platform::Ref<TouchButton> VisionButton;
     platform::Ref<platform::GameObject> crosshair;
 
     /// A gun shot's kick of the crosshair.

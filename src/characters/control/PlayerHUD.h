@@ -8,16 +8,15 @@ namespace game {
 
 class Character;
 class Health;
-class RaycastWeapon;
 
 /// The player's health and, for a gun, its magazine.
 class PlayerHUD : public UICanvas {
 public:
-    platform::SpriteImage* healthImg = nullptr;  ///< Filled by the health ratio.
-    platform::Text* healthTxt = nullptr;
+    platform::Ref<platform::SpriteImage> healthImg;  ///< Filled by the health ratio.
+    platform::Ref<platform::Text> healthTxt;
     platform::Ref<platform::GameObject> gunMagazineSection;
-    platform::SpriteImage* gunLoadImg = nullptr;
-    platform::Text* gunLoadTxt = nullptr;
+    platform::Ref<platform::SpriteImage> gunLoadImg;
+    platform::Ref<platform::Text> gunLoadTxt;
 
     /// At the pre-start and after every weapon switch.
     void Init();
@@ -25,8 +24,8 @@ public:
 private:
     void Update() override;
 
+    // The gun is read from the player's weapon manager each time: a role change rebuilds it.
     platform::Ref<Health> playerHealth;
-    RaycastWeapon* playerWeapon = nullptr;  ///< None unless the player holds a gun.
     platform::Ref<Character> player;
 };
 

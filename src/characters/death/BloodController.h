@@ -10,10 +10,10 @@ namespace game {
 /// A pooled blood splash with a ground decal.
 class BloodController : public platform::Component {
 public:
-    platform::ParticleSystem* bloodSplashFX = nullptr;
+    platform::Ref<platform::ParticleSystem> bloodSplashFX;
     platform::Ref<platform::GameObject> decal;
-    std::vector<platform::SpriteRenderer*> images;  ///< The decal's sprites.
-    float Size = 1.f;                               ///< Back to 1 after every splash.
+    std::vector<platform::Ref<platform::SpriteRenderer>> images;  ///< The decal's sprites.
+    float Size = 1.f;                                             ///< Back to 1 after every splash.
 
     /// Plays on a copy drawn from the pool, placed and parented by the caller.
     void SplashBlood();

@@ -15,9 +15,9 @@ class SkinChanger;
 /// A death pose that stands in for a dead body.
 class DiePoser : public platform::Component {
 public:
-    platform::Animator* animator = nullptr;
-    std::vector<SkinChanger*> skinCharacterControllers;
-    std::vector<BloodController*> bloodControllers;
+    platform::Ref<platform::Animator> animator;
+    std::vector<platform::Ref<SkinChanger>> skinCharacterControllers;
+    std::vector<platform::Ref<BloodController>> bloodControllers;
     bool isFaceTowardsKiller = false;
     bool isHatUseGravity = false;
     std::vector<platform::GameObject*> joints;
@@ -28,14 +28,14 @@ public:
     static DiePoser* SpawnDiePoser(Character* killer, Character& decedent);
 
 protected:
-    Character* decendent = nullptr;
+    platform::Ref<Character> decendent;
 };
 
 /// A death pose whose colliders are pushed by the killing hit.
 class RagdollDiePoser : public DiePoser {
 public:
     struct HitCollider {
-        platform::Collider* collider = nullptr;
+        platform::Ref<platform::Collider> collider;
         float hitForce = 20.f;
         platform::Vec3 hitBend{0.f};
     };
@@ -45,8 +45,8 @@ public:
 /// A gunner's death pose, with blood from the head.
 class GunnerDiePoser : public RagdollDiePoser {
 public:
-    platform::Collider* head = nullptr;
-    platform::ParticleSystem* bloodSplashFromHeadFx = nullptr;
+    platform::Ref<platform::Collider> head;
+    platform::Ref<platform::ParticleSystem> bloodSplashFromHeadFx;
 };
 
 }  // namespace game

@@ -11,17 +11,17 @@ namespace game {
 /// Switches a body between its animator and its jointed bones.
 class RagdollController : public platform::Component {
 public:
-    bool active = false;                                   ///< The state at creation.
-    std::vector<platform::Rigidbody*> ragdollRigidbodies;  ///< The bones; killing weapons push the first.
-    platform::Animator* animator = nullptr;                ///< The object's own when left empty.
-    platform::Rigidbody* hip = nullptr;
-    platform::Rigidbody* head = nullptr;
+    bool active = false;                                                 ///< The state at creation.
+    std::vector<platform::Ref<platform::Rigidbody>> ragdollRigidbodies;  ///< The bones; killing weapons push the first.
+    platform::Ref<platform::Animator> animator;                          ///< The object's own when left empty.
+    platform::Ref<platform::Rigidbody> hip;
+    platform::Ref<platform::Rigidbody> head;
 
     bool Active() const { return active; }
-    const std::vector<platform::Rigidbody*>& RagdollRigidbodies() const { return ragdollRigidbodies; }
-    platform::Animator* GetAnimator() const { return animator; }
-    platform::Rigidbody* Hip() const { return hip; }
-    platform::Rigidbody* Head() const { return head; }
+    const std::vector<platform::Ref<platform::Rigidbody>>& RagdollRigidbodies() const { return ragdollRigidbodies; }
+    platform::Animator* GetAnimator() const { return animator.Get(); }
+    platform::Rigidbody* Hip() const { return hip.Get(); }
+    platform::Rigidbody* Head() const { return head.Get(); }
 
     void SetRagdollActive(bool isActive);
 

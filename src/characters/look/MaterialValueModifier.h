@@ -19,7 +19,7 @@ public:
 private:
     void Update() override;
 
-    platform::Renderer* rend = nullptr;
+    platform::Ref<platform::Renderer> rend;
     float value = 0.f;
 };
 

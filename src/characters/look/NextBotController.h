@@ -14,8 +14,8 @@ public:
     static constexpr const char* kStrengthProperty = "_Strength";
     static constexpr const char* kBackColorProperty = "_BackColor";
 
-    platform::SpriteRenderer* image = nullptr;
-    platform::Rigidbody* imageRb = nullptr;
+    platform::Ref<platform::SpriteRenderer> image;
+    platform::Ref<platform::Rigidbody> imageRb;
     platform::Color defaultColor{0.44f, 0.44f, 0.44f, 0.44f};
     platform::Color whiteColor{1.f, 1.f, 1.f, 0.6f};
 
@@ -23,14 +23,14 @@ private:
     void Start() override;
     void OnDestroy() override;
 
-    Character* character = nullptr;  ///< Found among the parents.
-    MaterialPtr imgMaterial;         ///< The picture's own copy.
+    platform::Ref<Character> character;  ///< Found among the parents.
+    MaterialPtr imgMaterial;             ///< The picture's own copy.
 };
 
 /// The first-person view of the `NextBot`'s face.
 class NextBotFPP : public platform::Component {
 public:
-    platform::SpriteImage* image = nullptr;
+    platform::Ref<platform::SpriteImage> image;
 };
 
 }  // namespace game

@@ -14,8 +14,8 @@ public:
     /// Degrees a pet turns at most per frame; a fixed step, not scaled by frame time.
     static constexpr float kMaxTurnPerFrame = 10.f;
 
-    platform::Animator* animator = nullptr;
-    platform::NavMeshAgent* navigationAgent = nullptr;
+    platform::Ref<platform::Animator> animator;
+    platform::Ref<platform::NavMeshAgent> navigationAgent;
     float radiusBehindOwner = 3.f;  ///< World units.
     float speed = 8.f;              ///< The pet's own lowest speed, world units per second.
     float offsetTimeDelay = 2.f;    ///< Game seconds.
@@ -24,14 +24,14 @@ public:
     int Id() const { return id; }
     void SetId(int newId) { id = newId; }
     float Speed() const { return speed; }
-    platform::Animator* GetAnimator() const { return animator; }
+    platform::Animator* GetAnimator() const { return animator.Get(); }
 
 private:
     void Update() override;
 
-    Character* owner = nullptr;
+    platform::Ref<Character> owner;
     int id = -1;
-    platform::Transform* transPlayer = nullptr;
+    platform::Ref<platform::GameObject> transPlayer;
     platform::Vec3 offsetLastPosition{0.f};
     float offsetTimeCounter = 0.f;
     platform::Vec3 target{0.f};

@@ -29,13 +29,14 @@ public:
     /// Shader property of the skin texture.
     static constexpr const char* kBaseMapProperty = "_BaseMap";
 
-    platform::Animator* animatorShop = nullptr;
+    platform::Ref<platform::Animator> animatorShop;
     platform::Ref<platform::GameObject> defaultHat;  ///< Shown while no chosen hat is worn.
-    std::vector<platform::Renderer*> bodyRenderers;  ///< Entry 0 is the default-skin body; the rest take the texture.
-    platform::Transform* hatParentPosition = nullptr;
-    std::vector<platform::Transform*> roleWeaponParent;  ///< The first holds the weapon model.
-    int32_t minCutOutHeight = -100;                      ///< Cut-off height of the plain look.
-    int32_t maxCutOutHeight = 0;                         ///< Cut-off height of the zombie look.
+    std::vector<platform::Ref<platform::Renderer>>
+        bodyRenderers;  ///< Entry 0 is the default-skin body; the rest take the texture.
+    platform::Ref<platform::GameObject> hatParentPosition;
+    std::vector<platform::Ref<platform::GameObject>> roleWeaponParent;  ///< The first holds the weapon model.
+    int32_t minCutOutHeight = -100;                                     ///< Cut-off height of the plain look.
+    int32_t maxCutOutHeight = 0;                                        ///< Cut-off height of the zombie look.
 
     /// A weapon model was put in hand.
     platform::Event<SkinChanger&, WeaponUser&> WeaponChanged;
@@ -43,10 +44,10 @@ public:
     SkinChanger();
     ~SkinChanger() override;
 
-    Character* GetCharacter() const { return character; }
-    const std::vector<platform::Renderer*>& BodyRenderers() const { return bodyRenderers; }
-    platform::MeshRenderer* MeshHat() const { return meshHat; }
-    platform::Renderer* MeshSkill() const { return mesSkill; }
+    Character* GetCharacter() const { return character.Get(); }
+    const std::vector<platform::Ref<platform::Renderer>>& BodyRenderers() const { return bodyRenderers; }
+    platform::MeshRenderer* MeshHat() const { return meshHat.Get(); }
+    platform::Renderer* MeshSkill() const { return mesSkill.Get(); }
     /// The model in hand, or null.
     WeaponUser* Weapon() const { return weapon.Get(); }
     WeaponType WeaponTypeEquipped() const;
@@ -80,9 +81,9 @@ public:
 private:
     void Awake() override;
 
-    Character* character = nullptr;
-    platform::MeshRenderer* meshHat = nullptr;
-    platform::Renderer* mesSkill = nullptr;
+    platform::Ref<Character> character;
+    platform::Ref<platform::MeshRenderer> meshHat;
+    platform::Ref<platform::Renderer> mesSkill;
     platform::Ref<WeaponUser> weapon;
     int idHat = -1;
     Skin skin = Skin::Default;

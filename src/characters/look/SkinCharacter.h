@@ -10,7 +10,7 @@ namespace game {
 /// A body's skinned meshes, laid out as a character's: entry 0 is the default-skin mesh.
 class SkinCharacter : public platform::Component {
 public:
-    std::vector<platform::Renderer*> renderers;
+    std::vector<platform::Ref<platform::Renderer>> renderers;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "core/audio/TypeSoundIngame.h"
 #include "core/level/LevelResult.h"
 #include "core/services/Singleton.h"
+#include "platform/scene/Ref.h"
 #include "ui/ingame/Congratulation.h"
 
 namespace game {
@@ -36,11 +37,11 @@ public:
     enum class Cinematic : int32_t { DragonAppear = 0, DragonTakePrincess = 1, GateOpen = 2 };
 
     // Set on the scene object.
-    SoundData* soundData = nullptr;
-    platform::AudioSource* bgMusic = nullptr;  ///< Looping.
-    platform::AudioSource* fxSound = nullptr;  ///< Most one-shot clips.
-    platform::AudioSource* fxSoundFootStep = nullptr;
-    platform::AudioSource* endGameSound = nullptr;
+    platform::Ref<SoundData> soundData;
+    platform::Ref<platform::AudioSource> bgMusic;  ///< Looping.
+    platform::Ref<platform::AudioSource> fxSound;  ///< Most one-shot clips.
+    platform::Ref<platform::AudioSource> fxSoundFootStep;
+    platform::Ref<platform::AudioSource> endGameSound;
 
     void PlayFxSound(GameSound sound);
     void PlayFxSound(Other sound);

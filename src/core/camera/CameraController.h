@@ -26,20 +26,20 @@ public:
     };
 
     // Set on the scene object.
-    platform::Camera* camera = nullptr;
+    platform::Ref<platform::Camera> camera;
     platform::Vec3 positionOffsetIngame{0.f};  ///< From the target to the end-of-level pose; bounds its obstacle test.
-    platform::AudioListener* audioListener = nullptr;  ///< Moved to the target after each frame.
+    platform::Ref<platform::AudioListener> audioListener;  ///< Moved to the target after each frame.
     platform::Vec2 cameraBias{1.f, 1.f};
     float cameraOffset = 6.f;  ///< World units.
     float heightOffset = 0.f;  ///< World units.
     platform::Vec2 bias{0.f};
-    platform::Camera* WeaponCamera = nullptr;  ///< Draws "FPS"; active in play only.
+    platform::Ref<platform::Camera> WeaponCamera;  ///< Draws "FPS"; active in play only.
     platform::LayerMask ingameMask = platform::kAllLayers;
     platform::LayerMask lobbyMask = platform::kAllLayers;
     /// Set by the pre-start and the level's end, cleared by the revive; the rig does not read it.
     bool isTweening = false;
 
-    platform::Camera* MainCamera() const { return camera; }
+    platform::Camera* MainCamera() const { return camera.Get(); }
     CameraState State() const { return state; }
     void SetState(CameraState newState) { state = newState; }
 

@@ -15,8 +15,8 @@ enum class Perspective : int32_t { FirstPerson = 0, ThirdPerson = 1, Obstruct = 
 /// from inside and from outside.
 class PerspectiveCamera : public platform::Component {
 public:
-    std::vector<platform::Renderer*> firstPersonRenderers;  ///< Seen also from inside (arms, hands).
-    std::vector<platform::Renderer*> thirdPersonRenderers;  ///< Seen only from outside.
+    std::vector<platform::Ref<platform::Renderer>> firstPersonRenderers;  ///< Seen also from inside (arms, hands).
+    std::vector<platform::Ref<platform::Renderer>> thirdPersonRenderers;  ///< Seen only from outside.
 
     Perspective GetPerspective() const { return perspective; }
     /// Only through `Character::SetPerspective`.

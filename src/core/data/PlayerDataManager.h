@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,10 +34,10 @@ public:
     std::function<void(TypeItem)> actionUITop;
 
     // Set on the scene object.
-    DataTexture* dataTexture = nullptr;
-    DataRewardEndGame* dataRewardEndGame = nullptr;
-    DataLuckyWheel* dataLuckyWheel = nullptr;
-    DataRewardLeaderBoard* dataRewardLeaderBoard = nullptr;
+    std::shared_ptr<DataTexture> dataTexture;
+    std::shared_ptr<DataRewardEndGame> dataRewardEndGame;
+    std::shared_ptr<DataLuckyWheel> dataLuckyWheel;
+    std::shared_ptr<DataRewardLeaderBoard> dataRewardLeaderBoard;
 
     /// The cached record, the same object as the game root's; on first use read from "DataLevel".
     DataLevel& GetDataLevel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -34,6 +35,9 @@ public:
     int32_t hp = 0;
     int32_t armor = 0;
 };
+
+/// The kind's name ("AtkSpeed"), as the upgrade placements spell it; empty for a value outside the enumeration.
+std::string_view ToString(Stats::Type type);
 
 void to_json(nlohmann::json& json, const Stats& stats);
 void from_json(const nlohmann::json& json, Stats& stats);

@@ -44,12 +44,12 @@ public:
     ~GameManager() override;
 
     // Set on the scene object.
-    UiController* uiController = nullptr;
-    CameraController* mainCamera = nullptr;
-    CameraConfig* cameraConfig = nullptr;
-    std::vector<RoleData*> roleDatas;  ///< Indexed by `Role` value.
-    LevelDifficulty* humanLevelDifficulty = nullptr;
-    LevelDifficulty* zombieLevelDifficulty = nullptr;
+    platform::Ref<UiController> uiController;
+    platform::Ref<CameraController> mainCamera;
+    std::shared_ptr<CameraConfig> cameraConfig;
+    std::vector<std::shared_ptr<RoleData>> roleDatas;  ///< Indexed by `Role` value.
+    std::shared_ptr<LevelDifficulty> humanLevelDifficulty;
+    std::shared_ptr<LevelDifficulty> zombieLevelDifficulty;
     int32_t coinInitial = 50;   ///< Coins for a stat's first upgrade level.
     int32_t coinIncrease = 50;  ///< Coins more for each level a stat already has.
     /// Normal levels between bonus levels, one entry per bonus visit; the last entry repeats.
@@ -67,8 +67,8 @@ public:
     float playerChanceToBeZombie = 0.4f;  ///< Chance that a randomly assigned player role is a killer.
     std::vector<platform::TemplateOf<Character>> characterPrefabs;  ///< Entry 0 is the player's body.
     std::vector<platform::Template> collectiblePrefabs;
-    DataTextureSkin* dataTextureSkin = nullptr;
-    NextBotData* nextBotData = nullptr;
+    std::shared_ptr<DataTextureSkin> dataTextureSkin;
+    std::shared_ptr<NextBotData> nextBotData;
     platform::Template fxWinPrefab;
     platform::Ref<platform::GameObject> objFxWin;  ///< Made on first use.
 
@@ -85,8 +85,8 @@ public:
     DataLevel& GetDataLevel() const;
     GameFSM& GameStateController() const { return *gameStateController; }
     PlayerDataManager* GetPlayerDataManager() const;
-    CameraController* MainCamera() const { return mainCamera; }
-    UiController* GetUiController() const { return uiController; }
+    CameraController* MainCamera() const { return mainCamera.Get(); }
+    UiController* GetUiController() const { return uiController.Get(); }
     CharactersContainer& CharacterPool() const { return *characterPool; }
     const std::vector<platform::TemplateOf<Character>>& CharacterPrefabs() const { return characterPrefabs; }
     CollectibleContainer& CollectiblePool() const { return *collectiblePool; }

@@ -12,7 +12,7 @@ namespace game {
 /// copied after the frame's other updates, so that a press and a release are each seen for one whole frame.
 class TouchButton : public platform::Component {
 public:
-    platform::SpriteImage* targetImage = nullptr;  ///< Tinted while held; optional.
+    platform::Ref<platform::SpriteImage> targetImage;  ///< Tinted while held; optional.
     platform::Color normalColor{1.f, 1.f, 1.f, 1.f};
     platform::Color pressedColor{0.5f, 0.5f, 0.5f, 1.f};
     platform::Color disableColor{0.5f, 0.5f, 0.5f, 0.5f};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/level/LevelManager.h"
 
 namespace game {
@@ -10,8 +12,8 @@ class CollectibleParameter;
 class LevelCounterStrikeManager : public LevelManager {
 public:
     int32_t minGoldDrop = 3;  ///< Coins scattered by every death, beside the victim's own.
-    CollectibleParameter* goldParameter = nullptr;
-    CollectibleParameter* rainbowParameter = nullptr;
+    std::shared_ptr<CollectibleParameter> goldParameter;
+    std::shared_ptr<CollectibleParameter> rainbowParameter;
     float chanceRainbowSpawn = 0.f;  ///< 0 to 1: odds that a drop is the fleeing pickup.
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "characters/CharacterPosition.h"
@@ -40,11 +41,11 @@ public:
     platform::Vec3 mapCenter{0.f};
     float mapSize = 48.62f;  ///< Side of the playing square, in world units.
     float minDistance = 10.f;
-    platform::Ref<platform::GameObject> mapCamera;       ///< The lobby overview's pose; deactivated at creation.
-    platform::Ref<platform::GameObject> radarCamera;     ///< Shown while the big radar is open.
-    float levelTime = 60.f;                              ///< Game seconds on the level clock.
-    bool adsInMiddle = false;                            ///< Runs the mid-level interstitial timer.
-    LevelDifficulty* overrideLevelDifficulty = nullptr;  ///< Replaces the game root's difficulties when set.
+    platform::Ref<platform::GameObject> mapCamera;             ///< The lobby overview's pose; deactivated at creation.
+    platform::Ref<platform::GameObject> radarCamera;           ///< Shown while the big radar is open.
+    float levelTime = 60.f;                                    ///< Game seconds on the level clock.
+    bool adsInMiddle = false;                                  ///< Runs the mid-level interstitial timer.
+    std::shared_ptr<LevelDifficulty> overrideLevelDifficulty;  ///< Replaces the game root's difficulties when set.
     float aiDelayAttackTime = 0.2f;
     bool canAIAttack = true;  ///< Computer characters may kill.
     /// The cast. Only the total amount (player included) and the total of `NextBot` amounts are used.
@@ -54,16 +55,16 @@ public:
     Role playerRole = Role::NextBot;  ///< A fixed player role, and the role that was assigned.
     int32_t playerWeaponIndex = -1;   ///< The player's weapon model; 0 for a killer, -1 after a revive.
     std::vector<CharacterPosition> characterPositions;  ///< Entry 0 is the spawn centre of the early levels.
-    CollectibleSpawnerManager* collectibleSpawnerManager = nullptr;
-    WeaponPickerManager* weaponPickerManager = nullptr;
-    SideQuestManager* sideQuestManager = nullptr;
+    platform::Ref<CollectibleSpawnerManager> collectibleSpawnerManager;
+    platform::Ref<WeaponPickerManager> weaponPickerManager;
+    platform::Ref<SideQuestManager> sideQuestManager;
     float levelStartTime = 0.f;
 
-    const std::vector<Character*>& Characters() const { return characters; }
+    const std::vector<platform::Ref<Character>>& Characters() const { return characters; }
     /// Also entry 0 of `Characters`.
-    Character* Player() const { return player; }
-    LevelDifficulty* GetLevelDifficulty() const { return levelDifficulty; }
-    WeaponPickerManager* GetWeaponPickerManager() const { return weaponPickerManager; }
+    Character* Player() const { return player.Get(); }
+    LevelDifficulty* GetLevelDifficulty() const { return levelDifficulty.get(); }
+    WeaponPickerManager* GetWeaponPickerManager() const { return weaponPickerManager.Get(); }
     int32_t ZombieCount() const { return zombieCount; }
     int32_t HumanCount() const { return humanCount; }
     /// Game seconds left on the clock.
@@ -75,8 +76,8 @@ public:
     const platform::Vec3& MapCenter() const { return mapCenter; }
     float MapSize() const { return mapSize; }
     platform::GameObject* MapCamera() const { return mapCamera.Get(); }
-    std::vector<Collectible*>& Collectibles() { return collectibles; }
-    const std::vector<BreakableObject*>& BreakableObjects() const { return breakableObjects; }
+    std::vector<platform::Ref<Collectible>>& Collectibles() { return collectibles; }
+    const std::vector<platform::Ref<BreakableObject>>& BreakableObjects() const { return breakableObjects; }
     /// Where the player stood when the level was decided, on the navigation mesh.
     const platform::Vec3& PlayerDiePose() const { return playerDiePose; }
 
@@ -116,21 +117,21 @@ protected:
     virtual void SetUpLevelEnvironment();
     virtual void SpawnCharacters(Role playerRole);
 
-    Character* player = nullptr;
-    std::vector<Character*> characters;
+    platform::Ref<Character> player;
+    std::vector<platform::Ref<Character>> characters;
     int32_t totalCharacter = 0;
     bool isRevived = false;
     bool isKeyRequestAccepted = false;
-    std::vector<Collectible*> collectibles;  ///< The level's live pickups.
-    float gameTime = 0.f;                    ///< Game seconds.
-    float timeShowAd = 0.f;                  ///< Game seconds of the interstitial timer.
-    Character* lastKiller = nullptr;
-    Character* lastVictim = nullptr;
-    LevelDifficulty* levelDifficulty = nullptr;
+    std::vector<platform::Ref<Collectible>> collectibles;  ///< The level's live pickups.
+    float gameTime = 0.f;                                  ///< Game seconds.
+    float timeShowAd = 0.f;                                ///< Game seconds of the interstitial timer.
+    platform::Ref<Character> lastKiller;
+    platform::Ref<Character> lastVictim;
+    std::shared_ptr<LevelDifficulty> levelDifficulty;
     int32_t zombieCount = 0;
     int32_t humanCount = 0;
     LevelResult result = LevelResult::NotDecided;
-    std::vector<BreakableObject*> breakableObjects;
+    std::vector<platform::Ref<BreakableObject>> breakableObjects;
     platform::Vec3 playerDiePose{0.f};
 };
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "core/screen/UICanvas.h"
+#include "platform/scene/Ref.h"
 
 namespace game {
 
 /// A popup whose background closes it.
 class UICanvasPopup : public UICanvas {
 public:
-    platform::Button* btnBG = nullptr;
+    platform::Ref<platform::Button> btnBG;
 
 protected:
     void Awake() override;

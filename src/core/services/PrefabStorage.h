@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/level/MapEnvironment.h"
@@ -25,7 +26,7 @@ public:
     platform::TemplateOf<DiePoser> defaultDiePoser;
     std::vector<MapEnvironment> mapEnvironments;            ///< Taken by display level modulo their count.
     std::vector<platform::TemplateOf<PetController>> pets;  ///< By `TypePet` value.
-    CollectibleParameter* key = nullptr;                    ///< The level key's pickup kind.
+    std::shared_ptr<CollectibleParameter> key;              ///< The level key's pickup kind.
     platform::Template weaponPicker;
     platform::TemplateOf<BloodController> bloodController;
     std::vector<platform::Template> fxObjectsBreak;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 
@@ -11,7 +13,7 @@ class Collector;
 /// A pickup in the scene, updated by the game states.
 class Collectible : public platform::Component {
 public:
-    CollectibleParameter* parameter = nullptr;
+    std::shared_ptr<CollectibleParameter> parameter;
     platform::Event<Collectible&> OnDisappear;
 
     /// Taken by `collector`, or by nobody when null.

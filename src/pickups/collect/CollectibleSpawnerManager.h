@@ -12,7 +12,7 @@ class Collectible;
 class CollectibleSpawnerManager : public platform::Component {
 public:
     /// The level's pickups; entries may be empty.
-    std::vector<Collectible*> GetCollectibles() const;
+    std::vector<platform::Ref<Collectible>> GetCollectibles() const;
 };
 
 }  // namespace game

@@ -16,8 +16,8 @@ public:
     /// Null when there is none.
     static InterIngame* Instance() { return platform::AppState<Slot>().instance.Get(); }
 
-    platform::SpriteImage* progress = nullptr;  ///< Filled from 0 to 1.
-    platform::Text* text = nullptr;             ///< Seconds left.
+    platform::Ref<platform::SpriteImage> progress;  ///< Filled from 0 to 1.
+    platform::Ref<platform::Text> text;             ///< Seconds left.
 
     /// Starts the countdown unless one is running.
     void Show();

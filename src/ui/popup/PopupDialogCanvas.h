@@ -4,6 +4,7 @@
 
 #include "core/PlatformTypes.h"
 #include "core/services/Singleton.h"
+#include "platform/scene/Ref.h"
 
 namespace game {
 
@@ -12,8 +13,8 @@ class PopupDialogCanvas : public Singleton<PopupDialogCanvas> {
 public:
     static constexpr SingletonAttribute kSingleton{"Popup/PopupDialogCanvas", true};
 
-    platform::Text* text = nullptr;
-    platform::Button* btnClose = nullptr;
+    platform::Ref<platform::Text> text;
+    platform::Ref<platform::Button> btnClose;
 
     void Show(const std::string& message);
     void Hide();

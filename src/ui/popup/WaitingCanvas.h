@@ -5,6 +5,7 @@
 
 #include "core/PlatformTypes.h"
 #include "core/services/Singleton.h"
+#include "platform/scene/Ref.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ class WaitingCanvas : public Singleton<WaitingCanvas> {
 public:
     static constexpr SingletonAttribute kSingleton{"Popup/WaitingCanvas", true};
 
-    platform::Text* text = nullptr;
+    platform::Ref<platform::Text> text;
 
     /// `timeoutAction` (may be empty) runs after `seconds` of real time unless `Hide` comes first.
     void Show(const std::string& message, std::function<void()> timeoutAction, float seconds);
