@@ -36,7 +36,8 @@ public:
     /// The mesh point nearest to `point` within `maxDistance` world units; any distance, infinity included.
     static bool SamplePosition(const Vec3& point, float maxDistance, NavMeshHit& hit);
     /// Walks the mesh from `from` towards `to` and answers true when an edge lies between them, or when `from` is not
-    /// on the mesh. Obstacles that cut no hole are not seen. `hit` is where the walk stopped, or `to`.
+    /// on the mesh (further from it than an agent's radius). Obstacles that cut no hole are not seen. `hit` is where
+    /// the walk stopped, or `to`.
     static bool Raycast(const Vec3& from, const Vec3& to, NavMeshHit& hit);
     /// The walk from `from` to `to`; true for a complete or partial path. Reuses the corners' storage.
     static bool CalculatePath(const Vec3& from, const Vec3& to, NavMeshPath& path);

@@ -124,9 +124,10 @@ void NavMeshAgent::Replan(NavWorld& world) {
 }
 
 bool NavMeshAgent::SetDestination(const Vec3& point) {
+    // Joining may bake, and a bake drops every path, so it comes first.
+    NavWorld* world = Join();
     destination = point;
     hasDestination = true;
-    NavWorld* world = Join();
     if (!world) {
         status = PathStatus::Invalid;
         return false;

@@ -21,7 +21,8 @@ struct NavMeshBuildSettings {
 
 /// Bakes the walkable mesh of its scene from the scene's solid, static colliders when its object enters the world, so
 /// that the level's mesh exists before the level's code runs. Colliders on an object that carries a
-/// `NavMeshObstacle` are left to that obstacle. One surface is in force at a time: the last that entered.
+/// `NavMeshObstacle` are left to that obstacle, and those that carry a `NavMeshAgent` are left out. One surface is in
+/// force at a time: the last that entered.
 class NavMeshSurface : public Component {
 public:
     explicit NavMeshSurface(const NavMeshBuildSettings& settings = {}) : settings(settings) {}

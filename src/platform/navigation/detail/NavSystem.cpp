@@ -86,7 +86,9 @@ void NavSystem::Bake(NavMeshSurface& surface) {
         for (Collider* collider : scene->FindAll<Collider>()) {
             const GameObject& node = collider->Node();
             if (!collider->IsActiveAndEnabled() || collider->IsTrigger() || !collider->IsStatic()) continue;
-            if (!(settings.layers & MaskOf(node.Layer())) || node.GetInParent<NavMeshObstacle>()) continue;
+            if (!(settings.layers & MaskOf(node.Layer()))) continue;
+            // What moves about, or stands for itself in the crowd, is no ground.
+            if (node.GetInParent<NavMeshObstacle>() || node.GetInParent<NavMeshAgent>()) continue;
             collider->AppendTriangles(bakeVertices, bakeIndices);
         }
     }

@@ -359,13 +359,16 @@ void NavWorld::MarkFloorConnected() {
 
 dtObstacleRef NavWorld::AddCylinderHole(const Vec3& bottomCenter, float radius, float height) {
     if (!tileCache) return 0;
-    // Holes are cut after the walls were moved in by the agent's radius, so they grow by it too.
+    // Holes are cut after the walls were moved in by the agent's radius, so they grow by it too. They reach a step
+    // lower, so that a shape resting on the ground cuts the ground.
     const float grown = radius + settings.agentRadius;
+    const Vec3 bottom = bottomCenter - Vec3(0.f, settings.maxClimb, 0.f);
+    const float tall = height + settings.maxClimb;
     dtObstacleRef ref = 0;
-    dtStatus status = tileCache->addObstacle(&bottomCenter.x, grown, height, &ref);
+    dtStatus status = tileCache->addObstacle(&bottom.x, grown, tall, &ref);
     if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
         ApplyHoles();
-        status = tileCache->addObstacle(&bottomCenter.x, grown, height, &ref);
+        status = tileCache->addObstacle(&bottom.x, grown, tall, &ref);
     }
     if (dtStatusFailed(status)) return 0;
     helpers->holesChanged = true;
@@ -374,13 +377,14 @@ dtObstacleRef NavWorld::AddCylinderHole(const Vec3& bottomCenter, float radius, 
 
 dtObstacleRef NavWorld::AddBoxHole(const Vec3& center, const Vec3& halfSize, float yawDegrees) {
     if (!tileCache) return 0;
-    const Vec3 grown = halfSize + Vec3(settings.agentRadius, 0.f, settings.agentRadius);
+    const Vec3 grown = halfSize + Vec3(settings.agentRadius, settings.maxClimb / 2.f, settings.agentRadius);
+    const Vec3 lowered = center - Vec3(0.f, settings.maxClimb / 2.f, 0.f);
     const float yaw = yawDegrees * kDegToRad;
     dtObstacleRef ref = 0;
-    dtStatus status = tileCache->addBoxObstacle(&center.x, &grown.x, yaw, &ref);
+    dtStatus status = tileCache->addBoxObstacle(&lowered.x, &grown.x, yaw, &ref);
     if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
         ApplyHoles();
-        status = tileCache->addBoxObstacle(&center.x, &grown.x, yaw, &ref);
+        status = tileCache->addBoxObstacle(&lowered.x, &grown.x, yaw, &ref);
     }
     if (dtStatusFailed(status)) return 0;
     helpers->holesChanged = true;
@@ -427,6 +431,10 @@ dtPolyRef NavWorld::NearestPolygon(const Vec3& point, const Vec3& halfExtents, V
     nearestQuery.point = &point.x;
     query->queryPolygons(center, half, &filter, &nearestQuery);
     if (!nearestQuery.best) return 0;
+    // The box picks polygons by their bounds, so the nearest point of one may still lie outside it.
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(nearestQuery.nearest[axis] - point[axis]) > halfExtents[axis]) return 0;
+    }
     nearest = Vec3(nearestQuery.nearest[0], nearestQuery.nearest[1], nearestQuery.nearest[2]);
     return nearestQuery.best;
 }
@@ -446,8 +454,10 @@ bool NavWorld::SamplePosition(const Vec3& point, float maxDistance, NavMeshHit& 
 
 bool NavWorld::Raycast(const Vec3& from, const Vec3& to, NavMeshHit& hit) {
     hit = {};
+    // A ray starts only from a point that an agent standing there would cover.
+    const float onMesh = settings.agentRadius + settings.cellSize;
     Vec3 start;
-    const dtPolyRef startRef = NearestPolygon(from, PlacementReach(), start);
+    const dtPolyRef startRef = NearestPolygon(from, {onMesh, settings.agentHeight, onMesh}, start);
     if (!startRef || !IsFinite(to)) {
         hit.position = from;
         hit.distance = 0.f;
