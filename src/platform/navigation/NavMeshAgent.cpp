@@ -238,6 +238,12 @@ void NavMeshAgent::SetAvoidance(bool avoidance) {
     SyncParameters();
 }
 
+void NavMeshAgent::SetUpdatePosition(bool update) {
+    // No body stands at infinity, so the next step takes the agent to wherever the body is.
+    if (update && !updatePosition) writtenPosition = Vec3(kInfinity);
+    updatePosition = update;
+}
+
 void NavMeshAgent::SyncParameters() const {
     if (crowdIndex < 0) return;
     const dtCrowdAgentParams params = Parameters(*this, isStopped || isArrived);

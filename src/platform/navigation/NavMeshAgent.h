@@ -59,9 +59,10 @@ public:
     bool HasAvoidance() const { return hasAvoidance; }
     void SetAvoidance(bool avoidance);
 
-    /// Whether the agent moves the body, and whether it turns the body towards where it walks.
+    /// Whether the agent moves the body, and whether it turns the body towards where it walks. Moving it again, the
+    /// agent goes on from where the body is.
     bool UpdatePosition() const { return updatePosition; }
-    void SetUpdatePosition(bool update) { updatePosition = update; }
+    void SetUpdatePosition(bool update);
     bool UpdateRotation() const { return updateRotation; }
     void SetUpdateRotation(bool update) { updateRotation = update; }
 

@@ -321,6 +321,18 @@ TEST_F(NavigationTest, WarpMovesOntoTheMeshAndDropsThePath) {
     Step();
     EXPECT_LT(FlatDistance(agent.NextPosition(), {-5.f, 0.f, 10.f}), 0.5f);
     EXPECT_TRUE(WalkUntilNear(agent, goal, 10.f));
+
+    // Told not to move the body, the agent walks on by itself; told again, it starts from where the body is.
+    agent.SetUpdatePosition(false);
+    ASSERT_TRUE(agent.SetDestination({5.f, 0.f, -15.f}));
+    const Vec3 body = agent.Node().Position();
+    StepSeconds(1.f);
+    EXPECT_EQ(agent.Node().Position(), body);
+    EXPECT_GT(FlatDistance(agent.NextPosition(), body), 2.f);
+    agent.SetUpdatePosition(true);
+    Step();
+    EXPECT_LT(FlatDistance(agent.NextPosition(), body), 0.2f);
+    EXPECT_EQ(agent.GetPathStatus(), PathStatus::Complete);
 }
 
 TEST_F(NavigationTest, AgentsSteerRoundEachOtherAndRoundObstacles) {
