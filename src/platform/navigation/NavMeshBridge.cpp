@@ -18,6 +18,10 @@ void NavMeshBridge::OnEnterWorld() {
     NavSystem::Get().AddBridge(*this);
 }
 
+void NavMeshBridge::OnMoved() {
+    NavSystem::Get().ObstacleChanged();
+}
+
 void NavMeshBridge::OnLeaveWorld() {
     NavSystem::Get().RemoveBridge(*this);
 }

@@ -10,7 +10,7 @@ namespace platform {
 /// opened door leaves one in its doorway.
 class NavMeshBridge : public Component {
 public:
-    explicit NavMeshBridge(const Vec3& size = {2.f, 2.f, 2.f}) : size(size) {}
+    explicit NavMeshBridge(const Vec3& size = {2.f, 2.f, 2.f}) : size(size) { WatchMoves(); }
 
     /// Local size of the box round the object's position.
     const Vec3& Size() const { return size; }
@@ -22,6 +22,7 @@ private:
 
     void OnEnterWorld() override;
     void OnLeaveWorld() override;
+    void OnMoved() override;
 
     Vec3 size;
 };

@@ -5,7 +5,8 @@
 namespace platform {
 
 void NavMeshSurface::Bake() {
-    NavSystem::Get().Bake(*this);
+    // Only a surface in the world can be in force: leaving it is what ends its mesh.
+    if (IsActiveAndEnabled()) NavSystem::Get().Bake(*this);
 }
 
 void NavMeshSurface::OnEnterWorld() {

@@ -31,7 +31,7 @@ public:
     /// Takes effect at the next bake.
     void SetSettings(const NavMeshBuildSettings& newSettings) { settings = newSettings; }
 
-    /// Bakes again now, from the colliders as they are.
+    /// Bakes again now, from the colliders as they are; nothing while the surface is out of the world.
     void Bake();
     /// Milliseconds that the last bake took.
     float BakeMilliseconds() const { return bakeMilliseconds; }
