@@ -15,6 +15,8 @@ constexpr float kTurnMinSpeed = 0.1f;      ///< World units a second below which
 constexpr float kCollisionRangeRadii = 12.f;
 constexpr float kPathOptimisationRadii = 30.f;
 constexpr float kSeparationWeight = 2.f;
+/// Polygons that a crowd agent's corridor holds, one short of the crowd's own limit of 256.
+constexpr int kCorridorPolygons = 255;
 
 dtCrowdAgentParams Parameters(const NavMeshAgent& agent, bool halted) {
     dtCrowdAgentParams params{};
@@ -96,6 +98,12 @@ bool NavMeshAgent::Plan(NavWorld& world) {
     if (status == PathStatus::Invalid) {
         world.Crowd().resetMoveTarget(crowdIndex);
         return false;
+    }
+    if (count > kCorridorPolygons) {
+        // Longer than the crowd's corridor holds: the agent walks as far as it reaches.
+        count = kCorridorPolygons;
+        world.Query().closestPointOnPoly(world.PathPolygons()[count - 1], &destination.x, &pathEnd.x, nullptr);
+        status = PathStatus::Partial;
     }
     // The path goes straight into the crowd's corridor, so that it holds from this frame on.
     agent.corridor.reset(startRef, &start.x);
