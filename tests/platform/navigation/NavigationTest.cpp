@@ -92,7 +92,7 @@ TEST_F(NavigationTest, AgentWalksRoundAWallAndFacesItsWay) {
 }
 
 /// The ways in which a closed door's hole opens.
-enum class Opening { Disable, Destroy, Bridge };
+enum class Opening { Disable, Destroy, Bridge, SwingAway };
 
 class DoorTest : public NavigationTest, public ::testing::WithParamInterface<Opening> {};
 
@@ -120,6 +120,7 @@ TEST_P(DoorTest, DoorBlocksUntilItOpens) {
         case Opening::Disable: obstacle.SetEnabled(false); break;
         case Opening::Destroy: Destroy(obstacle); break;
         case Opening::Bridge: door.CreateChild("bridge").Add<NavMeshBridge>(Vec3(2.f, 2.f, 3.f)); break;
+        case Opening::SwingAway: door.SetPosition({0.f, 1.25f, 4.f}); break;
     }
     Step();
     EXPECT_FALSE(NavMesh::Raycast({-3.f, 0.f, 0.f}, {3.f, 0.f, 0.f}, hit));
@@ -128,7 +129,8 @@ TEST_P(DoorTest, DoorBlocksUntilItOpens) {
     EXPECT_TRUE(WalkUntilNear(agent, goal, 10.f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Openings, DoorTest, ::testing::Values(Opening::Disable, Opening::Destroy, Opening::Bridge));
+INSTANTIATE_TEST_SUITE_P(Openings, DoorTest,
+                         ::testing::Values(Opening::Disable, Opening::Destroy, Opening::Bridge, Opening::SwingAway));
 
 TEST_F(NavigationTest, SamplingFindsTheNearestFloorPointAtAnyDistance) {
     Floor(20.f);
