@@ -30,7 +30,8 @@ struct NavMeshPath {
     PathStatus status = PathStatus::Invalid;
 };
 
-/// Queries on the walkable mesh of the loaded level. Without a mesh they find nothing.
+/// Queries on the walkable mesh of the loaded level. Without a mesh, sampling and paths find nothing and every ray is
+/// blocked where it starts.
 class NavMesh {
 public:
     /// The mesh point nearest to `point` within `maxDistance` world units; any distance, infinity included.
