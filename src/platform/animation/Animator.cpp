@@ -183,8 +183,8 @@ Event<>& Animator::OnClipEvent(std::string_view function) {
 void Animator::BindProperty(std::string property, float restValue, std::function<void(float)> set, Object* owner) {
     size_t index = 0;
     while (index < properties.size() && properties[index].name != property) ++index;
-    const Property bound{std::move(property), restValue, std::move(set), Ref<Object>(owner), owner != nullptr,
-                         std::numeric_limits<float>::quiet_NaN()};
+    const Property bound{std::move(property), restValue,        std::move(set),
+                         Ref<Object>(owner),  owner != nullptr, std::numeric_limits<float>::quiet_NaN()};
     if (index == properties.size()) {
         properties.push_back(bound);
     } else {

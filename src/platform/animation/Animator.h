@@ -95,9 +95,9 @@ private:
     struct Playing {
         int state = -1;
         float normalized = 0.f;
-        float stepFrom = 0.f;   ///< The last step's span of normalised time.
+        float stepFrom = 0.f;  ///< The last step's span of normalised time.
         float stepTo = 0.f;
-        bool isFresh = true;    ///< The next step's span includes its start, so an event at the start fires.
+        bool isFresh = true;  ///< The next step's span includes its start, so an event at the start fires.
     };
 
     struct Binding {
@@ -170,12 +170,12 @@ private:
     std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours;  ///< Per state.
     Playing current;
     Playing previous;
-    float fade = 0.f;          ///< From 0 to 1 over a cross-fade.
+    float fade = 0.f;  ///< From 0 to 1 over a cross-fade.
     float fadeSeconds = 0.f;
     bool fading = false;
     bool previousIsFrozen = false;  ///< A cross-fade that began during another fades from a still pose.
     Request request;
-    std::vector<Binding> bindings;    ///< Per channel of the controller.
+    std::vector<Binding> bindings;  ///< Per channel of the controller.
     std::vector<float> restPose, currentPose, previousPose, scratchPose, outputPose;
     std::vector<Rest> rests;
     std::vector<Property> properties;

@@ -66,7 +66,8 @@ int AnimatorController::RequireParameter(std::string_view name, std::initializer
     if (index < 0) throw std::invalid_argument(fmt::format("the controller has no parameter \"{}\"", name));
     const ParameterType type = parameters[size_t(index)].type;
     if (std::find(types.begin(), types.end(), type) == types.end()) {
-        throw std::invalid_argument(fmt::format("parameter \"{}\" is a {}, which does not serve here", name, TypeName(type)));
+        throw std::invalid_argument(
+            fmt::format("parameter \"{}\" is a {}, which does not serve here", name, TypeName(type)));
     }
     return index;
 }
@@ -90,8 +91,9 @@ AnimatorState::Motion AnimatorController::MotionOf(float threshold, std::shared_
     AnimatorState::Motion motion{threshold, std::move(clip), {}};
     for (const ClipCurve& curve : motion.clip->Curves()) {
         size_t found = 0;
-        while (found < channels.size() && !(channels[found].path == curve.path && channels[found].channel == curve.channel &&
-                                            channels[found].property == curve.property)) {
+        while (found < channels.size() &&
+               !(channels[found].path == curve.path && channels[found].channel == curve.channel &&
+                 channels[found].property == curve.property)) {
             ++found;
         }
         if (found == channels.size()) {
@@ -135,7 +137,11 @@ AnimatorTransition AnimatorController::Resolve(int to, const TransitionSettings&
     if (settings.conditions.empty() && !settings.hasExitTime) {
         throw std::invalid_argument("a transition needs a condition or an exit time");
     }
-    AnimatorTransition transition{to, {}, settings.hasExitTime, settings.exitTime, std::max(settings.duration, 0.f),
+    AnimatorTransition transition{to,
+                                  {},
+                                  settings.hasExitTime,
+                                  settings.exitTime,
+                                  std::max(settings.duration, 0.f),
                                   settings.canTransitionToSelf};
     for (const Condition& condition : settings.conditions) {
         int parameter = 0;

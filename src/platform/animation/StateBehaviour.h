@@ -8,10 +8,10 @@ class Animator;
 
 /// Where an animator stands in one of its states.
 struct StateInfo {
-    int nameHash = 0;             ///< `Animator::Hash` of the state's name; 0 for none.
-    float normalizedTime = 0.f;   ///< 1 a pass of the state's motion; it keeps rising past 1, also when not looping.
-    float length = 0.f;           ///< Seconds of one pass at speed 1.
-    float speed = 1.f;            ///< The state's speed times its speed parameter.
+    int nameHash = 0;            ///< `Animator::Hash` of the state's name; 0 for none.
+    float normalizedTime = 0.f;  ///< 1 a pass of the state's motion; it keeps rising past 1, also when not looping.
+    float length = 0.f;          ///< Seconds of one pass at speed 1.
+    float speed = 1.f;           ///< The state's speed times its speed parameter.
 
     bool IsName(std::string_view name) const;
 };
