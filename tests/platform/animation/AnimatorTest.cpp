@@ -37,26 +37,29 @@ TEST_F(AnimatorTest, AnEventFiresOncePerPassHoweverLongTheFrames) {
     struct Case {
         const char* name;
         bool looping;
+        float length;
         float eventTime;
         float frameSeconds;
         float timeScale;
         int frames;
         int expected;
     };
-    // A clip of 0.3 s; with a time scale of 8 one frame spans more than two passes.
+    // With a time scale of 8, one frame spans more than two passes of a clip of 0.3 s.
     const Case cases[] = {
-        {"1 ms frames", true, 0.25f, 0.001f, 1.f, 1000, 3},
-        {"frames that span an event and a loop boundary", true, 0.25f, 0.1f, 1.f, 10, 3},
-        {"frames of several passes", true, 0.25f, 0.1f, 8.f, 2, 5},
-        {"an event at the start, 1 ms frames", true, 0.f, 0.001f, 1.f, 1000, 4},
-        {"a clip that does not loop, 1 ms frames", false, 0.25f, 0.001f, 1.f, 1000, 1},
-        {"a clip that does not loop, long frames", false, 0.3f, 0.1f, 8.f, 3, 1},
+        {"1 ms frames", true, 0.3f, 0.25f, 0.001f, 1.f, 1000, 3},
+        {"frames that span an event and a loop boundary", true, 0.3f, 0.25f, 0.1f, 1.f, 10, 3},
+        {"frames of several passes", true, 0.3f, 0.25f, 0.1f, 8.f, 2, 5},
+        {"frames that end right on the event", true, 0.5f, 0.25f, 0.125f, 1.f, 8, 2},
+        {"an event at the start, 1 ms frames", true, 0.3f, 0.f, 0.001f, 1.f, 1000, 4},
+        {"an event at the start, frames of no time", true, 0.3f, 0.f, 0.f, 1.f, 10, 1},
+        {"a clip that does not loop, 1 ms frames", false, 0.3f, 0.25f, 0.001f, 1.f, 1000, 1},
+        {"a clip that does not loop, long frames", false, 0.3f, 0.3f, 0.1f, 8.f, 3, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
         GameObject& root = GameObject::Create("Character");
-        auto clip = std::make_shared<AnimationClip>("Swing", 0.3f, c.looping);
+        auto clip = std::make_shared<AnimationClip>("Swing", c.length, c.looping);
         clip->AddEvent(c.eventTime, "OnAttackFrame");
         auto& animator = root.Add<Animator>(AnimatorController::OfClips({clip}));
         int fired = 0;
@@ -175,7 +178,9 @@ TEST_F(AnimatorTest, TheSpeedParameterAndTheAnimatorSpeedScaleTime) {
         auto controller = std::make_shared<AnimatorController>();
         controller->AddParameter("AtkSpeed", ParameterType::Float, 1.);
         controller->AddState("Attack", Hold("Attack", 0.f, 0.f, 1.f, false)).SetSpeedParameter("AtkSpeed");
-        auto& animator = GameObject::Create("Character").Add<Animator>(controller);
+        GameObject& root = GameObject::Create("Character");
+        root.CreateChild("Body").CreateChild("ArmL");
+        auto& animator = root.Add<Animator>(controller);
         animator.SetFloat("AtkSpeed", c.atkSpeed);
         animator.speed = c.speed;
         Tenths(2);
