@@ -84,6 +84,32 @@ TEST_F(AudioTest, VolumeMuteAndMasterVolumeScaleTheMix) {
     }
 }
 
+TEST_F(AudioTest, SixteenBitAndStereoClipsSoundAsTheirSamplesSay) {
+    std::vector<int16_t> shorts(kRate / 2);
+    std::vector<float> stereo(static_cast<size_t>(kRate));
+    for (size_t i = 0; i < shorts.size(); ++i) {
+        const float wave = 0.25f * std::sin(2.f * kPi * 440.f * float(i) / kRate);
+        shorts[i] = int16_t(std::lround(wave * 32767.f));
+        stereo[2 * i] = wave;  // the right channel stays silent
+    }
+    AudioSource& source = FlatSource();
+    source.SetClip(tone);
+    source.Play();
+    const float floats = Render().left;
+    source.SetClip(std::make_shared<AudioClip>("Shorts", std::move(shorts), 1, kRate));
+    source.Play();
+    EXPECT_NEAR(Render().left / floats, 1.f, 0.01f);
+    source.SetClip(std::make_shared<AudioClip>("Stereo", std::move(stereo), 2, kRate));
+    source.Play();
+    const Loudness loudness = Render();
+    EXPECT_GT(loudness.left, 0.05f);
+    EXPECT_LT(loudness.right, 0.01f);
+    EXPECT_FLOAT_EQ(source.Clip()->Length(), 0.5f);
+
+    EXPECT_THROW(AudioClip("Surround", std::vector<float>(6), 6, kRate), std::invalid_argument);
+    EXPECT_THROW(AudioClip("Ragged", std::vector<float>(3), 2, kRate), std::invalid_argument);
+}
+
 TEST_F(AudioTest, OneShotsSumWithTheClipAndEachOther) {
     AudioSource& source = FlatSource();
     source.PlayOneShot(tone);
