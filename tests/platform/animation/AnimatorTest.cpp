@@ -314,6 +314,29 @@ TEST_F(AnimatorTest, ADisabledAnimatorStandsStillAndComesBackAsAsked) {
     }
 }
 
+TEST_F(AnimatorTest, PlayingTheStateThatPlaysGoesOnUnlessATimeIsGiven) {
+    auto appear = std::make_shared<AnimationClip>("appear", 0.5f);
+    appear->KeyScale("", {{0.f, Vec3(0.f)}, {0.5f, kOne}});
+    appear->AddEvent(0.f, "OnAppear");
+    Animator& animator = Make(AnimatorController::OfClips({appear}));
+    int fired = 0;
+    animator.OnClipEvent("OnAppear").Add([&] { ++fired; });
+
+    for (int i = 0; i < 3; ++i) {
+        animator.Play("appear");
+        Tenths(1);
+    }
+    EXPECT_NEAR(animator.CurrentState().normalizedTime, 0.6f, 1e-5f);
+    EXPECT_NEAR(body.LocalScale().x, 0.6f, 1e-5f);
+    EXPECT_EQ(fired, 1);
+
+    animator.Play("appear", 0.f);
+    Tenths(1);
+    EXPECT_NEAR(animator.CurrentState().normalizedTime, 0.2f, 1e-5f);
+    EXPECT_NEAR(body.LocalScale().x, 0.2f, 1e-5f);
+    EXPECT_EQ(fired, 2);
+}
+
 TEST_F(AnimatorTest, NamesThatTheControllerLacksAreIgnored) {
     Animator& animator = Make(AnimatorController::OfClips({Hold("Idle", 0.f)}));
     animator.SetBool("Run", true);
