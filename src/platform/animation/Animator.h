@@ -20,10 +20,10 @@ class GameObject;
 /// Plays a controller on the object tree below its object, once a frame in game time after navigation. It runs
 /// whether or not anything draws the tree; disabled or inactive, it costs nothing.
 ///
-/// Parameters that the controller lacks are ignored when set and read as 0. `Play` and `CrossFade` take effect in the
-/// animator's next step, in which the state's behaviours hear of them. Each step writes every channel that some clip of
-/// the controller drives; a channel that the playing clips do not key goes back to the pose that it had when first
-/// bound.
+/// Parameters that the controller lacks, or that are of another type, are ignored when set; missing ones read as 0.
+/// `Play` and `CrossFade` take effect in the animator's next step, in which the state's behaviours hear of them. Each
+/// step writes every channel that some clip of the controller drives; a channel that the playing clips do not key goes
+/// back to the pose that it had when first bound.
 class Animator final : public Component {
 public:
     ~Animator() override;
