@@ -98,6 +98,56 @@ TEST_F(AnimatorTest, ATriggerStaysSetUntilATransitionTakesIt) {
     EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
 }
 
+TEST_F(AnimatorTest, ConditionsTestTheirParameters) {
+    struct Case {
+        const char* parameter;
+        ConditionMode mode;
+        float threshold;
+        double value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"Amount", ConditionMode::Greater, 0.5f, 0.6, true}, {"Amount", ConditionMode::Greater, 0.5f, 0.5, false},
+        {"Amount", ConditionMode::Less, 0.5f, 0.4, true},    {"Count", ConditionMode::Less, 3.f, 3., false},
+        {"Count", ConditionMode::Equals, 3.f, 3., true},     {"Count", ConditionMode::Equals, 3.f, 2., false},
+        {"Count", ConditionMode::NotEqual, 3.f, 2., true},   {"Sit", ConditionMode::IfNot, 0.f, 0., true},
+        {"Sit", ConditionMode::IfNot, 0.f, 1., false},       {"Sit", ConditionMode::If, 0.f, 1., true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.parameter << " " << int(c.mode) << " " << c.value);
+        auto controller = std::make_shared<AnimatorController>();
+        controller->AddParameter("Amount", ParameterType::Float)
+            .AddParameter("Count", ParameterType::Int)
+            .AddParameter("Sit", ParameterType::Bool, 1.);
+        controller->AddState("A", Hold("A", 0.f));
+        controller->AddState("B", Hold("B", 1.f));
+        controller->AddTransition("A", "B", {.conditions = {{c.parameter, c.mode, c.threshold}}});
+        auto& animator = GameObject::Create("Character").Add<Animator>(controller);
+        animator.SetFloat("Amount", float(c.value));
+        animator.SetInteger("Count", int(c.value));
+        animator.SetBool("Sit", c.value != 0.);
+        Tenths(2);
+        EXPECT_EQ(animator.CurrentState().IsName("B"), c.taken);
+    }
+}
+
+TEST_F(AnimatorTest, TransitionsFromAnyStateComeFirstAndDoNotRestartTheirOwnState) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddParameter("Die", ParameterType::Bool);
+    controller->AddState("Idle", Hold("Idle", 0.f));
+    controller->AddState("Run", Hold("Run", 1.f));
+    controller->AddState("Die", Hold("Die", 2.f, 0.f, 1.f, false));
+    controller->AddTransition("Idle", "Run", {.conditions = {{"Die", ConditionMode::If}}});
+    controller->AddAnyStateTransition("Die", {.conditions = {{"Die", ConditionMode::If}}});
+    Animator& animator = Make(controller);
+
+    Tenths(1);
+    animator.SetBool("Die", true);
+    Tenths(5);
+    EXPECT_TRUE(animator.CurrentState().IsName("Die"));
+    EXPECT_NEAR(animator.CurrentState().normalizedTime, 0.5f, 1e-5f) << "entered once, in the first of the five frames";
+}
+
 TEST_F(AnimatorTest, ExitTimeHoldsTheTransitionBack) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddParameter("Run", ParameterType::Bool, 1.);
