@@ -8,16 +8,16 @@
 
 namespace platform {
 
-/// Plays clips at its object's position, or flat when it is not spatial. It plays in real time, also while the game is
-/// held, and stops when it is disabled or deactivated. Without a sound device it plays silently: `IsPlaying` still
-/// holds for the clip's length, so that the game's logic does not depend on a device.
+/// Plays clips flat, the same wherever the listener is, or when spatial at its object's position. It plays in real
+/// time, also while the game is held, and stops when it is disabled or deactivated. Without a sound device it plays
+/// silently: `IsPlaying` still holds for the clip's length, so that the game's logic does not depend on a device.
 class AudioSource final : public Component {
 public:
     AudioSource();
     ~AudioSource() override;
 
-    float minDistance = 1.f;    ///< World units within which a spatial source is at full volume; read as a clip starts.
-    float maxDistance = 500.f;  ///< World units beyond which it grows no quieter; read as a clip starts.
+    float minDistance = 1.f;    ///< World units within which a spatial source is at full volume.
+    float maxDistance = 500.f;  ///< World units beyond which it grows no quieter.
 
     const std::shared_ptr<const AudioClip>& Clip() const { return clip; }
     /// Stops the clip that plays.
@@ -72,7 +72,7 @@ private:
     float pitch = 1.f;
     bool isMuted = false;
     bool isLooping = false;
-    bool isSpatial = true;
+    bool isSpatial = false;
     bool isPlaying = false;
     bool hasMoved = true;
     bool isJoined = false;

@@ -45,11 +45,7 @@ protected:
         return {float(std::sqrt(left / frames)), float(std::sqrt(right / frames))};
     }
 
-    AudioSource& FlatSource() {
-        auto& source = GameObject::Create("Speaker").Add<AudioSource>();
-        source.SetSpatial(false);
-        return source;
-    }
+    static AudioSource& FlatSource() { return GameObject::Create("Speaker").Add<AudioSource>(); }
 
     const std::shared_ptr<const AudioClip> tone = Tone(1.f);
 };
@@ -147,6 +143,7 @@ TEST_F(AudioTest, ASpatialSourceFollowsItsObjectAroundTheListener) {
     GameObject& speaker = GameObject::Create("Speaker");
     speaker.SetPosition({3.f, 0.f, 0.f});
     AudioSource& source = speaker.Add<AudioSource>();
+    source.SetSpatial(true);
     source.SetClip(tone);
     source.SetLooping(true);
     source.Play();
