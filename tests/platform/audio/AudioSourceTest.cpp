@@ -212,6 +212,18 @@ TEST_F(AudioClockTest, ASourcePlaysForTheClipsLengthAtItsPitch) {
         StepSeconds(c.stoppedAt - c.playingAt);
         EXPECT_FALSE(source.IsPlaying());
     }
+
+    // A loop that is switched off plays its pass to the end.
+    auto& source = GameObject::Create("Speaker").Add<AudioSource>();
+    source.SetClip(clip);
+    source.SetLooping(true);
+    source.Play();
+    StepSeconds(0.7f);
+    source.SetLooping(false);
+    StepSeconds(0.25f);
+    EXPECT_TRUE(source.IsPlaying());
+    StepSeconds(0.1f);
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 }  // namespace
