@@ -71,6 +71,11 @@ void Background::Post(const Object& owner, std::function<std::function<void()>()
     AppState<Workers>().Post(owner, std::move(job));
 }
 
+void Background::NextFrame(const Object& owner, std::function<void()> call) {
+    detail::Completions& completions = AppState<Workers>().completions;
+    completions.Finish(completions.Register(owner), std::move(call));
+}
+
 size_t Background::PendingCount() {
     return AppState<Workers>().completions.PendingCount();
 }

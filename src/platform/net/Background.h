@@ -27,6 +27,10 @@ public:
         });
     }
 
+    /// Calls `call` on the main thread at the next `FrameStage::Background`, unless `owner` has been destroyed by then:
+    /// for answers that must not come before the asking call returns.
+    static void NextFrame(const Object& owner, std::function<void()> call);
+
     /// Work handed out and not yet answered or dropped.
     static size_t PendingCount();
 
