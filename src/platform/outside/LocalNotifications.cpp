@@ -42,6 +42,11 @@ LocalNotifications::LocalNotifications() {
     try {
         nlohmann::json stored = detail::ReadJsonFile(File(), nlohmann::json::object());
         lastId = stored.value("lastId", 0);
+        for (const auto& item : stored.value("channels", nlohmann::json::array())) {
+            NotificationChannel channel{item.value("id", ""), item.value("name", ""), item.value("description", ""),
+                                        item.value("importance", kDefaultNotificationImportance)};
+            channels[channel.id] = channel;
+        }
         for (const auto& item : stored.value("notifications", nlohmann::json::array())) {
             Entry entry;
             entry.notification = {item.value("title", ""), item.value("text", ""), item.value("smallIcon", ""),

@@ -10,12 +10,15 @@ namespace platform {
 /// Values beyond these mean that the service cannot tell.
 enum class NotificationStatus { Unknown = 0, Scheduled = 1, Delivered = 2 };
 
+/// The importance of an ordinary notification, which makes a sound but does not pop up.
+inline constexpr int kDefaultNotificationImportance = 3;
+
 /// A kind of notification that the player can switch off by itself.
 struct NotificationChannel {
     std::string id;
     std::string name;
     std::string description;
-    int importance = 3;  ///< 3 is the default importance.
+    int importance = kDefaultNotificationImportance;
 };
 
 /// A reminder to be shown at a given time.
