@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/render/Image.h"
+
+namespace platform {
+
+enum class TextureFilter : uint8_t { Linear = 0, Nearest = 1 };
+enum class TextureWrap : uint8_t { Clamp = 0, Repeat = 1 };
+
+/// Pixels that drawing can use. The pixels stay in main memory, so a texture exists and can be read with no picture
+/// being drawn; the graphics device takes a copy when it first draws one, and again after `SetPixels`.
+class Texture {
+public:
+    explicit Texture(Image pixels, TextureFilter filter = TextureFilter::Linear, TextureWrap wrap = TextureWrap::Clamp,
+                     bool mipmaps = true);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return pixels.width; }
+    int Height() const { return pixels.height; }
+    const Image& Pixels() const { return pixels; }
+    /// Replaces the pixels, as each frame of a video does.
+    void SetPixels(Image newPixels);
+
+    TextureFilter Filter() const { return filter; }
+    TextureWrap Wrap() const { return wrap; }
+    bool HasMipmaps() const { return mipmaps; }
+
+    /// The graphics device's name for it, made or refreshed on demand; 0 when there is no graphics device.
+    uint32_t DeviceHandle() const;
+
+private:
+    Image pixels;
+    TextureFilter filter;
+    TextureWrap wrap;
+    bool mipmaps;
+    mutable uint32_t handle = 0;
+    mutable uint64_t uploadedVersion = 0;
+    mutable uint64_t deviceGeneration = 0;
+    uint64_t version = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace platform
