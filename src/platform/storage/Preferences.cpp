@@ -28,6 +28,7 @@ struct StoreFailure {
     std::string message;
 };
 
+/// A failure of the file itself, rather than of the disk that holds it.
 bool IsDamage(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
@@ -104,7 +105,7 @@ private:
             OpenFile();
         } catch (const StoreFailure& failure) {
             Close();
-            if (IsDamage(failure.code) && SetAside()) {
+            if (IsUnusable(failure.code) && SetAside()) {
                 try {
                     OpenFile();
                     return;
@@ -157,12 +158,24 @@ private:
         if (code != SQLITE_DONE) Fail(code);
     }
 
+    /// A damaged file, or one that is there and cannot be opened at all, such as a folder in its place. A disk that
+    /// refuses writes is not the file's fault, and renaming would not help.
+    bool IsUnusable(int code) const {
+        std::error_code ignored;
+        return IsDamage(code) || ((code & 0xff) == SQLITE_CANTOPEN && std::filesystem::exists(path, ignored));
+    }
+
     /// Renames the damaged file and its journal so that nothing is lost, and answers whether that worked.
     bool SetAside() {
         std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
         std::filesystem::path aside = path;
         aside += ".damaged-" + stamp;
         std::error_code error;
+        // Renaming onto an earlier copy would lose it.
+        for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
+            aside = path;
+            aside += fmt::format(".damaged-{}-{}", stamp, copy);
+        }
         std::filesystem::rename(path, aside, error);
         if (error) return false;
         for (const char* journal : {"-wal", "-shm"}) {
@@ -172,8 +185,8 @@ private:
             std::error_code ignored;
             if (std::filesystem::exists(from, ignored)) std::filesystem::rename(from, to, ignored);
         }
-        Log::Notice(fmt::format("The saved settings were damaged. They were kept as {} and the game starts afresh.",
-                                aside.string()));
+        Log::Notice(fmt::format(
+            "The saved settings could not be read. They were kept as {} and the game starts afresh.", aside.string()));
         return true;
     }
 

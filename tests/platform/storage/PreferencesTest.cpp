@@ -72,6 +72,23 @@ TEST_F(PreferencesTest, ACrashKeepsEveryWriteOfTheLastCommittedFrameAndNoneOfThe
     EXPECT_FALSE(Preferences::HasKey("DataTypeSkinHAT3"));
 }
 
+TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheGameStartsAfresh) {
+    app.reset();
+    std::filesystem::create_directory(File());  // cannot be opened at all
+    Restart();
+    Preferences::SetInt("KEY", 1);
+    Step();
+    EXPECT_TRUE(Preferences::IsPersistent());
+    Restart();
+    EXPECT_EQ(Preferences::Int("KEY"), 1);
+    int asideCount = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+        asideCount +=
+            entry.path().filename().string().starts_with("preferences.sqlite.damaged-") && entry.is_directory();
+    }
+    EXPECT_EQ(asideCount, 1);
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
     app.reset();
     const std::string garbage(8192, 'x');
