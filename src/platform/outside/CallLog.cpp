@@ -14,6 +14,7 @@ constexpr size_t kMaxFileBytes = size_t(1) << 20;
 
 struct CallRecords {
     std::vector<OutsideCall> calls;
+    size_t taken = 0;  ///< Calls that `TakeSinceLast` has answered.
     JsonLines file{DataFolder() / "outside-calls.jsonl", kMaxFileBytes};
 };
 
@@ -27,6 +28,13 @@ void CallLog::Record(std::string_view service, std::string_view name, const nloh
 
 const std::vector<OutsideCall>& CallLog::Calls() {
     return AppState<CallRecords>().calls;
+}
+
+std::vector<OutsideCall> CallLog::TakeSinceLast() {
+    auto& log = AppState<CallRecords>();
+    std::vector<OutsideCall> recent(log.calls.begin() + long(log.taken), log.calls.end());
+    log.taken = log.calls.size();
+    return recent;
 }
 
 std::vector<OutsideCall> CallLog::CallsTo(std::string_view service, std::string_view name) {

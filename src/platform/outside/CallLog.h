@@ -21,6 +21,8 @@ class CallLog {
 public:
     static void Record(std::string_view service, std::string_view name, const nlohmann::ordered_json& args);
     static const std::vector<OutsideCall>& Calls();
+    /// The calls made since the last time that this was asked, oldest first.
+    static std::vector<OutsideCall> TakeSinceLast();
     /// The calls of one service and operation, oldest first.
     static std::vector<OutsideCall> CallsTo(std::string_view service, std::string_view name);
 };

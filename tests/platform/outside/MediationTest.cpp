@@ -135,10 +135,16 @@ TEST_F(MediationTest, EveryCallIsLoggedWithItsArguments) {
     EXPECT_EQ(nlohmann::json::parse(shows[0].args),
               (nlohmann::json{{"kind", "rewarded"}, {"placement", "video_shop_skin"}}));
 
+    EXPECT_EQ(CallLog::TakeSinceLast().size(), 3u);
+    ads.HideBanner();
+    auto recent = CallLog::TakeSinceLast();
+    ASSERT_EQ(recent.size(), 1u);
+    EXPECT_EQ(recent[0].name, "HideBanner");
+
     std::ifstream file(dataFolder.Path() / "outside-calls.jsonl");
     std::vector<std::string> names;
     for (std::string line; std::getline(file, line);) names.push_back(nlohmann::json::parse(line).at("name"));
-    EXPECT_EQ(names, (std::vector<std::string>{"Init", "SetConsent", "Show"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Init", "SetConsent", "Show", "HideBanner"}));
 }
 
 }  // namespace
