@@ -21,6 +21,8 @@ constexpr float kMaxRayLength = 10000.f;
 constexpr float kBoxMargin = 0.04f;
 /// Squared units: a trigger that moved less than this in a step is not swept.
 constexpr float kMinSweep = 1e-8f;
+/// Candidates that a query holds before its scratch space has to grow.
+constexpr size_t kScratchSize = 256;
 /// Squared units: how close to a shape a point counts as inside it.
 constexpr float kInsideTolerance = 1e-8f;
 
@@ -215,6 +217,9 @@ PhysicsWorld::PhysicsWorld() {
     world.setGravity(ToBullet(gravity));
     // Only what moved is brought up to date, so a still scene costs nothing.
     world.setForceUpdateAllAabbs(false);
+    // Queries reuse these, so that they allocate nothing once the world has started.
+    scratch.reserve(kScratchSize);
+    rayScratch.reserve(kScratchSize);
     Application::Current().At(FrameStage::Physics).Add([this] { Step(); });
 }
 
