@@ -26,6 +26,10 @@ struct ShapeCase {
     Vec3 nearest;
 };
 
+void PrintTo(const ShapeCase& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
 class ColliderShapes : public PhysicsTest, public ::testing::WithParamInterface<ShapeCase> {};
 
 // Every shape is checked unturned for its numbers, and turned and moved for the way its parts agree.

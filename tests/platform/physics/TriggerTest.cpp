@@ -79,6 +79,10 @@ struct Ending {
     const char* crateHears;
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
 class TriggerEnding : public PhysicsTest, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(TriggerEnding, EndsTheContactWithOneExit) {
