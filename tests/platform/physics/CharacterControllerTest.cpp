@@ -2,6 +2,7 @@
 
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsFixture.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Time.h"
 
 namespace {
@@ -122,6 +123,18 @@ TEST_F(ControllerTest, ClimbsStepsUpToItsOffsetAndNoHigher) {
         Destroy(step);
         Step();
     }
+}
+
+TEST_F(ControllerTest, BodiesLandOnItWithoutPushingIt) {
+    auto& ball = Ball({0.f, 4.f, 0.f}, 0.3f);
+    ball.Add<Rigidbody>();
+    for (int i = 0; i < 120; ++i) {
+        Step();
+        walker->SimpleMove({});
+    }
+    EXPECT_GT(ball.Position().y, kHeight);
+    EXPECT_NEAR(Body().Position().x, 0.f, 1e-4f);
+    EXPECT_NEAR(Body().Position().y, 0.f, 0.05f);
 }
 
 TEST_F(ControllerTest, DirectMoveFarAwayIsATeleport) {

@@ -33,7 +33,7 @@ ColliderProxy& ProxyOf(const btCollisionObject* object) {
 }
 
 bool IsColliderGroup(const btBroadphaseProxy* handle) {
-    return (handle->m_collisionFilterGroup & (kFixedGroup | kFollowerGroup)) != 0;
+    return (handle->m_collisionFilterGroup & (kFixedGroup | kFollowerGroup | kControllerGroup)) != 0;
 }
 
 bool IsInside(const Collider& collider, const Vec3& point) {
@@ -290,7 +290,7 @@ void PhysicsWorld::TouchTree(Rigidbody& body) {
 
 int PhysicsWorld::BodyMask(const Rigidbody& body) const {
     if (!body.DetectsCollisions() || body.proxy->shape->getChildShape(0) == &placeholderShape) return 0;
-    return kFixedGroup | kBodyGroup;
+    return kFixedGroup | kBodyGroup | kControllerGroup;
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -389,15 +389,17 @@ void PhysicsWorld::RefreshCollider(ColliderProxy& proxy) {
 
     Rigidbody* attached = collider.AttachedRigidbody();
     proxy.attached = attached && attached->proxy ? attached : nullptr;
-    proxy.hears = proxy.attached || dynamic_cast<CharacterController*>(&collider);
-    const int group = proxy.hears ? kFollowerGroup : kFixedGroup;
+    const bool isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
+    proxy.hears = proxy.attached || isController;
+    const int group = isController ? kControllerGroup : proxy.hears ? kFollowerGroup : kFixedGroup;
     if (!proxy.isInBullet || isRebuilt || group != proxy.group) {
         if (proxy.isInBullet) world.removeCollisionObject(&proxy.object);
         int flags = group == kFixedGroup ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
         if (collider.IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         proxy.object.setCollisionFlags(flags);
-        // Fixed solids are what bodies land on; everything else is found by queries and triggers alone.
-        world.addCollisionObject(&proxy.object, group, group == kFixedGroup && !collider.IsTrigger() ? kBodyGroup : 0);
+        // Fixed solids and controllers are what bodies land on; the rest is found by queries and triggers alone.
+        const bool blocksBodies = group != kFollowerGroup && !collider.IsTrigger();
+        world.addCollisionObject(&proxy.object, group, blocksBodies ? kBodyGroup : 0);
         proxy.object.forceActivationState(DISABLE_SIMULATION);
         proxy.isInBullet = true;
         proxy.group = group;

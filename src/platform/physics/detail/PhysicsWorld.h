@@ -33,12 +33,13 @@ inline Quat FromBullet(const btQuaternion& q) {
     return Quat(q.w(), q.x(), q.y(), q.z());
 }
 
-/// Broadphase groups: bodies touch fixed colliders and each other; the colliders that follow a body or a controller
-/// touch nothing by themselves and are there for queries and triggers.
+/// Broadphase groups: bodies touch fixed colliders, controllers and each other; the colliders that follow a body touch
+/// nothing by themselves and are there for queries and triggers.
 enum Group : int {
     kFixedGroup = 1,
     kFollowerGroup = 2,
     kBodyGroup = 4,
+    kControllerGroup = 8,  ///< Bodies bounce off a controller, which they never push.
 };
 
 struct ColliderProxy {
