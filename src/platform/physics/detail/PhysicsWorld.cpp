@@ -473,20 +473,22 @@ void PhysicsWorld::PlaceBody(BodyProxy& proxy) {
 void PhysicsWorld::WritePoses() {
     // Parents first, so that writing a parent's pose does not carry away a child that was already written.
     writeOrder.clear();
-    for (auto& proxy : bodies) {
-        if (!proxy->body->IsKinematic() && proxy->rigid->isActive()) {
-            writeOrder.emplace_back(Depth(proxy->body->Node()), proxy.get());
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        BodyProxy& proxy = *bodies[i];
+        if (!proxy.body->IsKinematic() && proxy.rigid->isActive()) {
+            writeOrder.push_back({Depth(proxy.body->Node()), i, &proxy});
         }
     }
-    std::stable_sort(writeOrder.begin(), writeOrder.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, proxy] : writeOrder) proxy->isWritingPose = true;
-    for (auto& [depth, proxy] : writeOrder) {
+    std::sort(writeOrder.begin(), writeOrder.end(), [](const PoseWrite& a, const PoseWrite& b) {
+        return std::pair(a.depth, a.order) < std::pair(b.depth, b.order);
+    });
+    for (auto& [depth, order, proxy] : writeOrder) proxy->isWritingPose = true;
+    for (auto& [depth, order, proxy] : writeOrder) {
         const btTransform& pose = proxy->rigid->getWorldTransform();
         GameObject& node = proxy->body->Node();
         node.SetPose(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
     }
-    for (auto& [depth, proxy] : writeOrder) {
+    for (auto& [depth, order, proxy] : writeOrder) {
         (void)proxy->body->Node().WorldMatrix();  // reading the pose asks for the next move
         proxy->isWritingPose = false;
     }

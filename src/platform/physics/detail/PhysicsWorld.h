@@ -169,7 +169,12 @@ private:
         Ref<Collider> b;
     };
     std::vector<Event> events;
-    std::vector<std::pair<int, BodyProxy*>> writeOrder;
+    struct PoseWrite {
+        int depth;
+        size_t order;
+        BodyProxy* proxy;
+    };
+    std::vector<PoseWrite> writeOrder;
 
     Vec3 gravity{0.f, -9.81f, 0.f};
     bool isStepping = false;
