@@ -98,6 +98,11 @@ void Collider::OnMoved() {
     if (proxy) detail::PhysicsWorld::Get().Touch(*this, false);
 }
 
+void Collider::OnLayerChanged() {
+    // Joining Bullet again drops the pairs that it formed under the old layer.
+    OnShapeChanged();
+}
+
 void BoxCollider::SetSize(const Vec3& newSize) {
     size = newSize;
     OnShapeChanged();

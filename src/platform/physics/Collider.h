@@ -49,6 +49,7 @@ private:
     friend class detail::PhysicsWorld;
 
     void OnMoved() override;
+    void OnLayerChanged() override;
 
     detail::ColliderProxy* proxy = nullptr;  ///< Owned by the physics world while the collider is in it.
     bool isTrigger = false;

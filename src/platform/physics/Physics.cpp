@@ -20,6 +20,14 @@ size_t Physics::OverlapSphere(const Vec3& center, float radius, std::span<Collid
     return PhysicsWorld::Get().OverlapSphere(center, radius, found, mask);
 }
 
+bool Physics::LayersCollide(int a, int b) {
+    return PhysicsWorld::Get().LayersCollide(a, b);
+}
+
+void Physics::SetLayersCollide(int a, int b, bool collide) {
+    PhysicsWorld::Get().SetLayersCollide(a, b, collide);
+}
+
 Vec3 Physics::Gravity() {
     return PhysicsWorld::Get().Gravity();
 }

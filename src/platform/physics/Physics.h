@@ -41,6 +41,11 @@ public:
     static size_t OverlapSphere(const Vec3& center, float radius, std::span<Collider*> found,
                                 LayerMask mask = kAllLayers);
 
+    /// Whether colliders on two layers meet: bodies bounce off each other, controllers are stopped and triggers hear.
+    /// Queries have their own masks and ignore this. All layers meet at the start.
+    static bool LayersCollide(int a, int b);
+    static void SetLayersCollide(int a, int b, bool collide);
+
     /// Units per second squared; pulls rigid bodies and falling character controllers.
     static Vec3 Gravity();
     static void SetGravity(const Vec3& gravity);

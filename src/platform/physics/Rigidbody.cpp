@@ -128,6 +128,10 @@ void Rigidbody::OnLeaveWorld() {
     if (proxy) PhysicsWorld::Get().Remove(*this);
 }
 
+void Rigidbody::OnLayerChanged() {
+    if (proxy) PhysicsWorld::Get().Rebuild(*this);
+}
+
 void Rigidbody::OnMoved() {
     if (proxy) PhysicsWorld::Get().TouchPose(*this);
 }

@@ -67,6 +67,7 @@ private:
     void OnEnterWorld() override;
     void OnLeaveWorld() override;
     void OnMoved() override;
+    void OnLayerChanged() override;
 
     detail::BodyProxy* proxy = nullptr;  ///< Owned by the physics world while the body is in it.
     float mass = 1.f;

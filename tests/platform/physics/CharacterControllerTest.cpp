@@ -137,6 +137,25 @@ TEST_F(ControllerTest, BodiesLandOnItWithoutPushingIt) {
     EXPECT_NEAR(Body().Position().y, 0.f, 0.05f);
 }
 
+TEST_F(ControllerTest, LayerMatrixLetsItAndBodiesPassWhatTheirLayersIgnore) {
+    constexpr int kGhostLayer = 9;
+    Physics::SetLayersCollide(kGhostLayer, 0, false);
+    auto& blocker = Box({0.f, 1.f, 2.f}, {4.f, 4.f, 0.5f}, kGhostLayer);
+    auto& ball = Ball({5.f, 3.f, 0.f}, 0.3f, kGhostLayer);
+    ball.Add<Rigidbody>();
+
+    Walk({}, 5);
+    Walk({0.f, 0.f, 3.f}, 60);
+    EXPECT_GT(Body().Position().z, 2.5f);
+    EXPECT_LT(ball.Position().y, -1.f);  // through the floor
+    // Rays still see the blocker: the matrix concerns what meets, not what is seen.
+    EXPECT_TRUE(Physics::Raycast({0.f, 1.f, 0.f}, kForward, 5.f));
+
+    blocker.SetLayer(0);  // as a blocker that closes during a countdown
+    Walk({0.f, 0.f, -3.f}, 60);
+    EXPECT_GT(Body().Position().z, 2.25f + kRadius - 1e-3f);
+}
+
 TEST_F(ControllerTest, DirectMoveFarAwayIsATeleport) {
     Box({0.f, 1.f, 3.f}, {10.f, 4.f, 1.f});
     Walk({}, 5);

@@ -148,8 +148,8 @@ public:
 
 class ControllerSweep : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    ControllerSweep(const CharacterController& controller, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), controller(controller) {}
+    ControllerSweep(const CharacterController& controller, LayerMask meets, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), controller(controller), meets(meets) {}
 
     bool needsCollision(btBroadphaseProxy* handle) const override {
         if (!IsColliderGroup(handle)) return false;
@@ -157,10 +157,11 @@ public:
         const Collider& other = *proxy.collider;
         // The controller's own limbs and carried things ride along with it.
         return &other != &controller && !other.IsTrigger() && PhysicsWorld::IsQueryable(proxy) &&
-               !other.Node().IsBelow(controller.Node());
+               (meets >> other.Node().Layer() & 1u) != 0 && !other.Node().IsBelow(controller.Node());
     }
 
     const CharacterController& controller;
+    LayerMask meets;
 };
 
 }  // namespace
@@ -172,7 +173,7 @@ public:
 
     bool needsCollision(btBroadphaseProxy* handle) const override {
         if (!IsColliderGroup(handle)) return false;
-        return Pairs(self, ProxyOf(static_cast<const btCollisionObject*>(handle->m_clientObject)));
+        return Pairs(world, self, ProxyOf(static_cast<const btCollisionObject*>(handle->m_clientObject)));
     }
 
     btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* one, int, int,
@@ -184,10 +185,11 @@ public:
     }
 
     /// A trigger contact needs a trigger on one side and a hearer on at least one; parts of one object never meet.
-    static bool Pairs(const ColliderProxy& one, const ColliderProxy& other) {
+    static bool Pairs(const PhysicsWorld& world, const ColliderProxy& one, const ColliderProxy& other) {
         if (&one == &other || &one.collider->Node() == &other.collider->Node()) return false;
         if (!one.collider->IsTrigger() && !other.collider->IsTrigger()) return false;
-        return (one.hears || other.hears) && PhysicsWorld::IsQueryable(other);
+        return (one.hears || other.hears) && PhysicsWorld::IsQueryable(other) &&
+               world.LayersCollide(one.collider->Node().Layer(), other.collider->Node().Layer());
     }
 
     PhysicsWorld& world;
@@ -201,7 +203,8 @@ public:
 
     bool needsCollision(btBroadphaseProxy* handle) const override {
         if (!IsColliderGroup(handle)) return false;
-        return ContactGather::Pairs(self, ProxyOf(static_cast<const btCollisionObject*>(handle->m_clientObject)));
+        return ContactGather::Pairs(world, self,
+                                    ProxyOf(static_cast<const btCollisionObject*>(handle->m_clientObject)));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
@@ -213,7 +216,23 @@ public:
     ColliderProxy& self;
 };
 
+int LayerOf(const btCollisionObject& object) {
+    if (object.getUserIndex() == kBodyIndex) {
+        return static_cast<const BodyProxy*>(object.getUserPointer())->body->Node().Layer();
+    }
+    return ProxyOf(&object).collider->Node().Layer();
+}
+
+bool PhysicsWorld::LayerFilter::needBroadphaseCollision(btBroadphaseProxy* one, btBroadphaseProxy* other) const {
+    if ((one->m_collisionFilterGroup & other->m_collisionFilterMask) == 0) return false;
+    if ((other->m_collisionFilterGroup & one->m_collisionFilterMask) == 0) return false;
+    return world.LayersCollide(LayerOf(*static_cast<const btCollisionObject*>(one->m_clientObject)),
+                               LayerOf(*static_cast<const btCollisionObject*>(other->m_clientObject)));
+}
+
 PhysicsWorld::PhysicsWorld() {
+    layerMatrix.fill(kAllLayers);
+    world.getPairCache()->setOverlapFilterCallback(&layerFilter);
     world.setGravity(ToBullet(gravity));
     // Only what moved is brought up to date, so a still scene costs nothing.
     world.setForceUpdateAllAabbs(false);
@@ -300,6 +319,8 @@ void PhysicsWorld::Add(Rigidbody& body) {
     proxy->shape->addChildShape(btTransform::getIdentity(), &placeholderShape);
     proxy->rigid = std::make_unique<btRigidBody>(
         btRigidBody::btRigidBodyConstructionInfo(body.Mass(), nullptr, proxy->shape.get()));
+    proxy->rigid->setUserPointer(proxy.get());
+    proxy->rigid->setUserIndex(kBodyIndex);
     body.proxy = proxy.get();
     bodyQueue.push_back(proxy.get());
     bodies.push_back(std::move(proxy));
@@ -351,6 +372,21 @@ void PhysicsWorld::Add(CharacterController& controller) {
 
 void PhysicsWorld::Remove(CharacterController& controller) {
     std::erase(controllers, &controller);
+}
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+    const auto set = [&](int row, int column) {
+        LayerMask& bits = layerMatrix.at(size_t(row));
+        bits = collide ? bits | (LayerMask{1} << column) : bits & ~(LayerMask{1} << column);
+    };
+    set(a, b);
+    set(b, a);
+    // Pairs that Bullet already keeps are dropped, so that the next step filters them again.
+    for (auto& proxy : bodies) {
+        if (proxy->rigid->getBroadphaseHandle()) {
+            broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy->rigid->getBroadphaseHandle(), &dispatcher);
+        }
+    }
 }
 
 void PhysicsWorld::SetGravity(const Vec3& newGravity) {
@@ -693,7 +729,7 @@ std::optional<SweepHit> PhysicsWorld::SweepController(const CharacterController&
     const ColliderProxy* self = controller.proxy;
     if (!self || !self->shape) return std::nullopt;
     const btQuaternion turn = ToBullet(controller.Node().Rotation());
-    ControllerSweep sweep(controller, ToBullet(from), ToBullet(to));
+    ControllerSweep sweep(controller, layerMatrix.at(size_t(controller.Node().Layer())), ToBullet(from), ToBullet(to));
     world.convexSweepTest(self->shape.get(), btTransform(turn, ToBullet(from)), btTransform(turn, ToBullet(to)), sweep);
     if (!sweep.hasHit()) return std::nullopt;
     Vec3 normal = Normalize(FromBullet(sweep.m_hitNormalWorld));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -71,6 +72,12 @@ struct JointProxy {
     std::unique_ptr<btConeTwistConstraint> constraint;
 };
 
+/// Marks the collision objects of bodies; those of colliders keep Bullet's default.
+inline constexpr int kBodyIndex = 1;
+
+/// The layer of the object that a Bullet object stands for.
+int LayerOf(const btCollisionObject& object);
+
 /// The closest thing that a swept capsule meets.
 struct SweepHit {
     Collider* collider = nullptr;
@@ -115,6 +122,9 @@ public:
     /// Sweeps the controller's capsule between two centres against what blocks it.
     std::optional<SweepHit> SweepController(const CharacterController& controller, const Vec3& from, const Vec3& to);
 
+    bool LayersCollide(int a, int b) const { return (layerMatrix.at(size_t(a)) >> b & 1u) != 0; }
+    void SetLayersCollide(int a, int b, bool collide);
+
     const Vec3& Gravity() const { return gravity; }
     void SetGravity(const Vec3& newGravity);
 
@@ -144,6 +154,18 @@ private:
     void TouchTree(Rigidbody& body);
     int BodyMask(const Rigidbody& body) const;
 
+    /// Lets bodies meet only where the layer matrix allows.
+    class LayerFilter : public btOverlapFilterCallback {
+    public:
+        explicit LayerFilter(const PhysicsWorld& world) : world(world) {}
+        bool needBroadphaseCollision(btBroadphaseProxy* one, btBroadphaseProxy* other) const override;
+
+    private:
+        const PhysicsWorld& world;
+    };
+
+    std::array<LayerMask, 32> layerMatrix;  ///< Row a holds a bit for each layer that layer a meets.
+    LayerFilter layerFilter{*this};
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
