@@ -42,6 +42,10 @@ TEST_F(PhysicsTest, TriggerHearsBodiesAndControllersButNotStaticColliders) {
     auto& walker = GameObject::Create("walker");
     walker.SetPosition({-0.5f, 0.f, 5.f});
     walker.Add<CharacterController>(0.3f, 1.f, Vec3());
+    constexpr int kGhostLayer = 9;
+    Physics::SetLayersCollide(kGhostLayer, 0, false);
+    auto& ghost = Box({0.f, 0.3f, 0.f}, {0.5f, 0.5f, 0.5f}, kGhostLayer);  // a body that the layer matrix keeps out
+    ghost.Add<Rigidbody>().SetKinematic(true);
 
     Step(3);
     EXPECT_THAT(log.heard, IsEmpty());
