@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/GraphicsPrivate.h"
 #include "platform/render/RenderSystemPrivate.h"
+#include "platform/scene/Application.h"
 
 namespace platform {
 
@@ -82,7 +83,6 @@ Graphics::Graphics(const GraphicsOptions& options) {
     current = this;
     ++generation;
     MakeTargets();
-    InputFeed::SetScreenSize(screenSize);
     ConnectFrameDrawing();
 }
 
@@ -101,7 +101,7 @@ void Graphics::SetScreenSize(const Vec2i& pixels) {
     if (!presentsToWindow) SDL_SetWindowSize(WindowOf(window), size.x, size.y);
     FreeTargets();
     MakeTargets();
-    InputFeed::SetScreenSize(screenSize);
+    if (Application::Exists()) InputFeed::SetScreenSize(screenSize);
 }
 
 void Graphics::SetMsaaSamples(int samples) {

@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/GraphicsPrivate.h"
@@ -605,7 +606,9 @@ void FrameDrawer::DrawEffects(const Camera& camera, const View& view) {
 }  // namespace
 
 void ConnectFrameDrawing() {
-    if (Application::Exists()) AppState<FrameDrawer>();
+    if (!Application::Exists()) return;
+    AppState<FrameDrawer>();
+    if (Graphics::IsOpen()) InputFeed::SetScreenSize(Graphics::Current().ScreenSize());
 }
 
 }  // namespace platform
