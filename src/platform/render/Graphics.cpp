@@ -1,5 +1,6 @@
 #include "platform/render/Graphics.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -31,10 +32,17 @@ Graphics::Graphics(const GraphicsOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw GraphicsError(fmt::format("There is no display to draw on ({}).", SDL_GetError()));
+    }
+    // Without a display the video library would quietly draw offscreen; that must be asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    const bool isOffscreen = driver && driver == kOffscreenDriver;
+    if (isOffscreen && !(wanted && wanted == kOffscreenDriver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw GraphicsError(
-            fmt::format("There is no display to draw on ({}). Set DISPLAY, or SDL_VIDEODRIVER=offscreen "
-                        "to draw without one.",
-                        SDL_GetError()));
+            "There is no display to draw on. Set DISPLAY, or SDL_VIDEODRIVER=offscreen to draw "
+            "without one.");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kRequiredMajorVersion);
@@ -69,8 +77,7 @@ Graphics::Graphics(const GraphicsOptions& options) {
     window = sdlWindow;
     context = sdlContext;
     SDL_GL_SetSwapInterval(options.hasVsync ? 1 : 0);
-    const char* driver = SDL_GetCurrentVideoDriver();
-    presentsToWindow = !driver || driver != kOffscreenDriver;
+    presentsToWindow = !isOffscreen;
 
     int width = 0;
     int height = 0;

@@ -45,7 +45,8 @@ TEST_F(GraphicsTest, WithoutADisplayItSaysSo) {
     const char* display = std::getenv("DISPLAY");
     const std::string savedDisplay = display ? display : "";
     unsetenv("DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    // Nothing asks for drawing offscreen, so the device must not fall back to it.
+    unsetenv("SDL_VIDEODRIVER");
     try {
         Graphics device;
         ADD_FAILURE() << "opened a device with no display";

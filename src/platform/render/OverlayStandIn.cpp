@@ -1,8 +1,8 @@
 #include "platform/render/Overlay.h"
 #include "platform/render/OverlayPrivate.h"
 
-// Weak, so that the real overlay replaces these whenever a test links it in; the frames of the other tests then simply
-// have no overlay.
+// Weak, so that the overlay's own definitions replace these wherever the widgets are linked in; a program without
+// them draws frames with no overlay.
 namespace platform {
 
 [[gnu::weak]] Event<>& Overlay::OnDraw() {
