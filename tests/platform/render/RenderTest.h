@@ -15,8 +15,8 @@
 #include "support/WorldTest.h"
 
 namespace glm {
-inline void PrintTo(const vec4& v, std::ostream* out) {
-    *out << "(" << v.r << ", " << v.g << ", " << v.b << ", " << v.a << ")";
+inline std::ostream& operator<<(std::ostream& out, const vec4& v) {
+    return out << "(" << v.r << ", " << v.g << ", " << v.b << ", " << v.a << ")";
 }
 }  // namespace glm
 

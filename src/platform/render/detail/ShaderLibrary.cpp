@@ -38,7 +38,9 @@ void main() {
     vec4 near = u_inverseViewProjection * vec4(a_position.xy, -1.0, 1.0);
     v_world = far.xyz / far.w - near.xyz / near.w;
 #else
-    vec3 normal = normalize(u_normalMatrix * a_normal);
+    vec3 normal = u_normalMatrix * a_normal;
+    float normalLength = length(normal);
+    normal = normalLength > 0.0 ? normal / normalLength : vec3(0.0);
     vec4 world = u_model * vec4(a_position, 1.0);
     world.xyz += normal * u_extrude;
     v_world = world.xyz;
