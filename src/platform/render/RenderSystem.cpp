@@ -121,7 +121,8 @@ private:
     void DrawCamera(const Camera& camera, const View& shadowView);
     uint32_t FramebufferFor(const Texture& texture);
     void DrawItems(const std::vector<const DrawItem*>& items, const View& view);
-    void DrawFlat(const DrawItem& item, const View& view, const Color& color, float extrude);
+    /// With `extrude` > 0, a shell that many units bigger round `center`, seen from inside.
+    void DrawFlat(const DrawItem& item, const View& view, const Color& color, float extrude, const Vec3& center = {});
     void DrawSky(const Material& sky, const View& view);
     void DrawEffects(const Camera& camera, const View& view);
     void UseProgram(const ShaderProgram& program);
@@ -381,7 +382,7 @@ void FrameDrawer::DrawCamera(const Camera& camera, const View& shadowView) {
             if (!mesh) continue;
             for (size_t subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) {
                 DrawItem item{.mesh = mesh.get(), .subMesh = subMesh, .model = renderer->Node().WorldMatrix()};
-                DrawFlat(item, view, outline->GetColor(), outline->Width());
+                DrawFlat(item, view, outline->GetColor(), outline->Width(), renderer->WorldBounds().Center());
             }
         }
     }
@@ -518,7 +519,8 @@ void FrameDrawer::DrawItems(const std::vector<const DrawItem*>& items, const Vie
     glDepthMask(GL_TRUE);
 }
 
-void FrameDrawer::DrawFlat(const DrawItem& item, const View& view, const Color& color, float extrude) {
+void FrameDrawer::DrawFlat(const DrawItem& item, const View& view, const Color& color, float extrude,
+                           const Vec3& center) {
     const ShaderProgram& program = shaders.Get(ShaderKind::Flat);
     UseProgram(program);
     SetViewValues(program, view);
@@ -528,6 +530,7 @@ void FrameDrawer::DrawFlat(const DrawItem& item, const View& view, const Color& 
     glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
     glUniform4fv(u.color, 1, &color[0]);
     glUniform1f(u.extrude, extrude);
+    glUniform3fv(u.extrudeCenter, 1, &center[0]);
     if (extrude > 0.f) {
         // A shell drawn from inside shows only round the edges of what it wraps.
         glDisable(GL_BLEND);

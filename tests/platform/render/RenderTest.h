@@ -1,8 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <ostream>
+#include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/render/Camera.h"
@@ -14,16 +15,15 @@
 #include "platform/scene/GameObject.h"
 #include "support/WorldTest.h"
 
-namespace glm {
-inline std::ostream& operator<<(std::ostream& out, const vec4& v) {
-    return out << "(" << v.r << ", " << v.g << ", " << v.b << ", " << v.a << ")";
-}
-}  // namespace glm
-
 namespace test {
 
+inline std::string Describe(const platform::Color& color) {
+    return fmt::format("({:.3f}, {:.3f}, {:.3f}, {:.3f})", color.r, color.g, color.b, color.a);
+}
+
 /// A colour within a few steps of 8 bits of another, opacity included.
-MATCHER_P(LooksLike, expected, ::testing::PrintToString(expected)) {
+MATCHER_P(LooksLike, expected, "looks like " + Describe(expected)) {
+    *result_listener << "which is " << Describe(arg);
     return glm::all(glm::lessThan(glm::abs(arg - expected), platform::Vec4(0.03f)));
 }
 

@@ -25,6 +25,7 @@ uniform mat4 u_inverseViewProjection;
 uniform mat4 u_shadowMatrix;
 uniform vec4 u_mainTexST;
 uniform float u_extrude;
+uniform vec3 u_extrudeCenter;
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
@@ -42,7 +43,10 @@ void main() {
     float normalLength = length(normal);
     normal = normalLength > 0.0 ? normal / normalLength : vec3(0.0);
     vec4 world = u_model * vec4(a_position, 1.0);
-    world.xyz += normal * u_extrude;
+    // Pushed out from the middle rather than along the normals, a shell stays closed at hard edges.
+    vec3 outward = world.xyz - u_extrudeCenter;
+    float outwardLength = length(outward);
+    if (outwardLength > 0.0) world.xyz += outward / outwardLength * u_extrude;
     v_world = world.xyz;
     v_normal = normal;
     v_uv = a_uv * u_mainTexST.xy + u_mainTexST.zw;
@@ -202,6 +206,7 @@ ShaderProgram Build(ShaderKind kind) {
     u.fogColor = at("u_fogColor");
     u.fogRange = at("u_fogRange");
     u.extrude = at("u_extrude");
+    u.extrudeCenter = at("u_extrudeCenter");
     u.topColor = at("u_topColor");
     u.horizonColor = at("u_horizonColor");
     u.bottomColor = at("u_bottomColor");

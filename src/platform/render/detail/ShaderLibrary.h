@@ -46,6 +46,7 @@ struct ShaderUniforms {
     int fogColor = -1;
     int fogRange = -1;
     int extrude = -1;
+    int extrudeCenter = -1;
     int topColor = -1;
     int horizonColor = -1;
     int bottomColor = -1;
