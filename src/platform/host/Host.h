@@ -5,17 +5,17 @@
 
 #include "platform/host/InputRouter.h"
 #include "platform/math/Math.h"
+#include "platform/render/Graphics.h"
 
 namespace platform {
 
 class Application;
-class Graphics;
 
 struct HostOptions {
     Vec2i size{1280, 720};  ///< Pixels of the window.
     bool isFullscreen = false;
     std::string title = "Prowl";
-    int msaaSamples = 4;
+    int msaaSamples = kAutomaticSmoothing;
 };
 
 /// The desktop host: a resizable window with vsync, whose events become the application's input, and the loop that

@@ -36,9 +36,9 @@ Graphics::Graphics(const GraphicsOptions& options) {
     }
     // Without a display the video library would quietly draw offscreen; that must be asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
     const bool isOffscreen = driver && driver == kOffscreenDriver;
-    if (isOffscreen && !(wanted && wanted == kOffscreenDriver)) {
+    if (isOffscreen && !(asked && asked == kOffscreenDriver)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw GraphicsError(
             "There is no display to draw on. Set DISPLAY, or SDL_VIDEODRIVER=offscreen to draw "
@@ -85,7 +85,13 @@ Graphics::Graphics(const GraphicsOptions& options) {
     screenSize = {width > 0 ? width : options.size.x, height > 0 ? height : options.size.y};
     int maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    msaaSamples = glm::clamp(options.msaaSamples, 0, maxSamples);
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    isSoftware = renderer.find("llvmpipe") != std::string_view::npos ||
+                 renderer.find("softpipe") != std::string_view::npos ||
+                 renderer.find("SwiftShader") != std::string_view::npos;
+    const int wanted =
+        options.msaaSamples == kAutomaticSmoothing ? (isSoftware ? 0 : kHardwareSmoothing) : options.msaaSamples;
+    msaaSamples = glm::clamp(wanted, 0, maxSamples);
 
     current = this;
     ++generation;

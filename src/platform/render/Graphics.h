@@ -15,9 +15,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+inline constexpr int kAutomaticSmoothing = -1;
+inline constexpr int kHardwareSmoothing = 4;
+
 struct GraphicsOptions {
     Vec2i size{1280, 720};  ///< Pixels of the picture, until the window is resized.
-    int msaaSamples = 0;    ///< Samples per pixel for smoothing edges; 0 or 1 for none.
+    /// Samples per pixel for smoothing edges; 0 or 1 for none. The automatic choice smooths unless the drawing is done
+    /// in software, where it would cost most of a frame.
+    int msaaSamples = kAutomaticSmoothing;
     std::string title = "Prowl";
     bool isResizable = false;
     bool isFullscreen = false;
@@ -46,6 +51,8 @@ public:
     void SetScreenSize(const Vec2i& pixels);
 
     int MsaaSamples() const { return msaaSamples; }
+    /// True when the pixels are drawn by the processor rather than a graphics card.
+    bool IsSoftware() const { return isSoftware; }
     void SetMsaaSamples(int samples);
 
     /// The picture of the last frame that was drawn, with the top row first.
@@ -65,6 +72,7 @@ private:
     Vec2i screenSize;
     int msaaSamples = 0;
     bool presentsToWindow = true;
+    bool isSoftware = false;
     // The frame is drawn into a buffer of our own, which can be read back and resolved, then copied to the window.
     uint32_t sceneFramebuffer = 0;
     uint32_t sceneColor = 0;

@@ -25,7 +25,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kShadowPixels = 2048;
+constexpr int kShadowPixels = 1024;
 constexpr float kShadowReach = 45.f;  ///< World units round the main camera's view that get shadows.
 constexpr float kShadowDepth = 200.f;
 constexpr float kNoCutOff = -1e30f;
@@ -216,8 +216,8 @@ void FrameDrawer::DrawShadows(View& view) {
     if (!shadowTexture) {
         glGenTextures(1, &shadowTexture);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowPixels, kShadowPixels, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowPixels, kShadowPixels, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_SHORT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -348,8 +348,6 @@ void FrameDrawer::DrawCamera(const Camera& camera, const View& shadowView) {
     view.rotation = camera.Node().Rotation();
     currentProgram = nullptr;
 
-    if (camera.Clear() == CameraClear::Sky && sky) DrawSky(*sky, view);
-
     const LayerMask mask = camera.CullingMask();
     const Frustum frustum(view.viewProjection);
     list.items.clear();
@@ -363,8 +361,12 @@ void FrameDrawer::DrawCamera(const Camera& camera, const View& shadowView) {
     for (const DrawItem& item : list.items) {
         (item.material->RenderQueue() >= renderQueues::kTransparent ? seeThrough : solid).push_back(&item);
     }
+    // Near to far, so that hidden pixels are rejected before shading.
     std::stable_sort(solid.begin(), solid.end(), [](const DrawItem* a, const DrawItem* b) {
-        return a->material->RenderQueue() < b->material->RenderQueue();
+        if (a->material->RenderQueue() != b->material->RenderQueue()) {
+            return a->material->RenderQueue() < b->material->RenderQueue();
+        }
+        return a->distance < b->distance;
     });
     std::stable_sort(seeThrough.begin(), seeThrough.end(), [](const DrawItem* a, const DrawItem* b) {
         if (a->material->RenderQueue() != b->material->RenderQueue()) {
@@ -373,6 +375,8 @@ void FrameDrawer::DrawCamera(const Camera& camera, const View& shadowView) {
         return a->distance > b->distance;
     });
     DrawItems(solid, view);
+    // After the solid things, so that only the pixels that they left are shaded.
+    if (camera.Clear() == CameraClear::Sky && sky) DrawSky(*sky, view);
 
     for (const Outline* outline : world.outlines) {
         if (!outline->IsShown()) continue;
@@ -478,16 +482,16 @@ void FrameDrawer::BindTexture(const Texture* texture) {
 }
 
 void FrameDrawer::DrawItems(const std::vector<const DrawItem*>& items, const View& view) {
-    std::array<bool, size_t(ShaderKind::Count)> hasView{};
+    std::vector<const ShaderProgram*> hasView;
     for (const DrawItem* item : items) {
         const Material& material = *item->material;
         const ShaderKind kind = shaders.KindOf(material.ShaderName());
         if (kind == ShaderKind::Sky) continue;
-        const ShaderProgram& program = shaders.Get(kind);
+        const ShaderProgram& program = shaders.Get(kind, material.Blend() == BlendMode::Cutout);
         UseProgram(program);
-        if (!hasView[size_t(kind)]) {
+        if (std::find(hasView.begin(), hasView.end(), &program) == hasView.end()) {
             SetViewValues(program, view);
-            hasView[size_t(kind)] = true;
+            hasView.push_back(&program);
         }
         const ShaderUniforms& u = program.uniforms;
         const Values values(material, item->block);
@@ -501,17 +505,26 @@ void FrameDrawer::DrawItems(const std::vector<const DrawItem*>& items, const Vie
         const Vec4 color = values.Vector("_Color", values.Vector("_BaseColor", colors::kWhite));
         glUniform4fv(u.color, 1, &color[0]);
         glUniform1f(u.cutoff, material.Blend() == BlendMode::Cutout ? values.Float("_Cutoff", 0.5f) : -1.f);
-        glUniform1f(u.cutOffHeight, values.Float("_CutOffHeight", kNoCutOff));
-        glUniform1f(u.rootHeight, item->rootHeight);
-        const Vec4 zombie = values.Vector("_ZombieColor", kDefaultZombieColor);
-        glUniform4fv(u.zombieColor, 1, &zombie[0]);
+        const float cutOffHeight = values.Float("_CutOffHeight", kNoCutOff);
         const Vec4 back = values.Vector("_BackColor", colors::kClear);
-        glUniform4fv(u.backColor, 1, &back[0]);
-        glUniform1f(u.strength, values.Float("_Strength", 0.f));
-        glUniform1f(u.transparency, values.Float("_Transparency", 0.f));
-        glUniform1f(u.blood, values.Float("_Blood", 0.f));
-        const Vec4 blood = values.Vector("_BloodColor", kDefaultBloodColor);
-        glUniform4fv(u.bloodColor, 1, &blood[0]);
+        const float strength = values.Float("_Strength", 0.f);
+        const float transparency = values.Float("_Transparency", 0.f);
+        const float bloodAmount = values.Float("_Blood", 0.f);
+        const bool hasLook =
+            cutOffHeight > kNoCutOff || back.a > 0.f || strength > 0.f || transparency > 0.f || bloodAmount > 0.f;
+        glUniform1i(u.hasLook, hasLook);
+        if (hasLook) {
+            glUniform1f(u.cutOffHeight, cutOffHeight);
+            glUniform1f(u.rootHeight, item->rootHeight);
+            const Vec4 zombie = values.Vector("_ZombieColor", kDefaultZombieColor);
+            glUniform4fv(u.zombieColor, 1, &zombie[0]);
+            glUniform4fv(u.backColor, 1, &back[0]);
+            glUniform1f(u.strength, strength);
+            glUniform1f(u.transparency, transparency);
+            glUniform1f(u.blood, bloodAmount);
+            const Vec4 blood = values.Vector("_BloodColor", kDefaultBloodColor);
+            glUniform4fv(u.bloodColor, 1, &blood[0]);
+        }
         SetBlend(material.Blend());
         SetCulling(material.IsTwoSided());
         MeshBuffers::For(*item->mesh).Draw(item->subMesh);
@@ -569,9 +582,7 @@ void FrameDrawer::DrawSky(const Material& sky, const View& view) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    glDisable(GL_DEPTH_TEST);
     MeshBuffers::For(*screenTriangle).Draw(0);
-    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 
@@ -579,27 +590,29 @@ void FrameDrawer::DrawEffects(const Camera& camera, const View& view) {
     batches.clear();
     ParticleWorld::Get().Build(camera.CullingMask(), view.eye, view.rotation, batches);
     if (batches.empty()) return;
-    const ShaderProgram& program = shaders.Get(ShaderKind::Unlit);
-    UseProgram(program);
-    SetViewValues(program, view);
-    const ShaderUniforms& u = program.uniforms;
     const Mat4 identity(1.f);
     const glm::mat3 normalIdentity(1.f);
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, &identity[0][0]);
-    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, &normalIdentity[0][0]);
-    glUniform4fv(u.mainTexST, 1, &kWholeTexture[0]);
-    glUniform1f(u.cutOffHeight, kNoCutOff);
-    glUniform4fv(u.backColor, 1, &colors::kClear[0]);
-    glUniform1f(u.strength, 0.f);
-    glUniform1f(u.blood, 0.f);
     glDisable(GL_CULL_FACE);
     for (const EffectBatch& batch : batches) {
         const Material& material = *batch.material;
+        const ShaderProgram& program = shaders.Get(ShaderKind::Unlit, material.Blend() == BlendMode::Cutout);
+        UseProgram(program);
+        SetViewValues(program, view);
+        const ShaderUniforms& u = program.uniforms;
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, &identity[0][0]);
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, &normalIdentity[0][0]);
+        glUniform4fv(u.mainTexST, 1, &kWholeTexture[0]);
+        const float transparency = material.GetFloat("_Transparency", 0.f);
+        glUniform1i(u.hasLook, transparency > 0.f);
+        glUniform1f(u.cutOffHeight, kNoCutOff);
+        glUniform4fv(u.backColor, 1, &colors::kClear[0]);
+        glUniform1f(u.strength, 0.f);
+        glUniform1f(u.blood, 0.f);
         BindTexture(material.MainTexture().get());
         const Vec4 color = material.GetColor("_Color", colors::kWhite);
         glUniform4fv(u.color, 1, &color[0]);
         glUniform1f(u.cutoff, material.Blend() == BlendMode::Cutout ? material.GetFloat("_Cutoff", 0.5f) : -1.f);
-        glUniform1f(u.transparency, material.GetFloat("_Transparency", 0.f));
+        glUniform1f(u.transparency, transparency);
         SetBlend(material.Blend());
         stream.Draw(batch.vertices, batch.indices);
     }

@@ -34,7 +34,7 @@ uint32_t Texture::DeviceHandle() const {
         const bool isNearest = filter == TextureFilter::Nearest;
         const GLint magnify = isNearest ? GL_NEAREST : GL_LINEAR;
         GLint minify = magnify;
-        if (mipmaps) minify = isNearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+        if (mipmaps) minify = isNearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST;
         const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);

@@ -58,6 +58,9 @@ TEST_F(GraphicsTest, WithoutADisplayItSaysSo) {
 }
 
 TEST_F(GraphicsTest, SmoothingIsClampedToWhatTheDeviceOffers) {
+    auto automatic = test::OpenOffscreenDevice({32, 32}, kAutomaticSmoothing);
+    EXPECT_EQ(automatic->MsaaSamples(), automatic->IsSoftware() ? 0 : kHardwareSmoothing);
+    automatic.reset();
     auto device = test::OpenOffscreenDevice({32, 32}, 4);
     EXPECT_EQ(device->MsaaSamples(), 4);
     device->SetMsaaSamples(1000);

@@ -76,6 +76,7 @@ uniform float u_strength;
 uniform float u_transparency;
 uniform float u_blood;
 uniform vec4 u_bloodColor;
+uniform bool u_hasLook;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
@@ -92,13 +93,8 @@ out vec4 o_color;
 float Sunlit() {
     vec3 p = v_shadow.xyz / v_shadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    vec2 texel = 1.0 / vec2(textureSize(u_shadowMap, 0));
-    float sum = 0.0;
-    sum += texture(u_shadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));
-    sum += texture(u_shadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z));
-    sum += texture(u_shadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z));
-    sum += texture(u_shadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z));
-    return sum / 4.0;
+    // Linear filtering of a depth comparison already blends four neighbours.
+    return texture(u_shadowMap, p);
 }
 
 void main() {
@@ -120,12 +116,17 @@ void main() {
     o_color = u_color;
 #else
     vec4 color = texture(u_baseMap, v_uv) * u_color * v_color;
+#ifdef CUTOUT
     if (color.a < u_cutoff) discard;
-    if (v_world.y - u_rootHeight < u_cutOffHeight) color.rgb *= u_zombieColor.rgb;
-    color.rgb = mix(color.rgb, u_backColor.rgb, u_backColor.a);
-    color.rgb = mix(color.rgb, u_bloodColor.rgb, clamp(u_blood, 0.0, 1.0) * u_bloodColor.a);
-    color.rgb *= 1.0 - clamp(u_strength, 0.0, 1.0);
-    color.a *= 1.0 - clamp(u_transparency, 0.0, 1.0);
+#endif
+    // The same for every pixel of a draw, so most draws skip it whole.
+    if (u_hasLook) {
+        if (v_world.y - u_rootHeight < u_cutOffHeight) color.rgb *= u_zombieColor.rgb;
+        color.rgb = mix(color.rgb, u_backColor.rgb, u_backColor.a);
+        color.rgb = mix(color.rgb, u_bloodColor.rgb, clamp(u_blood, 0.0, 1.0) * u_bloodColor.a);
+        color.rgb *= 1.0 - clamp(u_strength, 0.0, 1.0);
+        color.a *= 1.0 - clamp(u_transparency, 0.0, 1.0);
+    }
 #ifdef LIT
     vec3 normal = normalize(gl_FrontFacing ? v_normal : -v_normal);
     float facing = max(dot(normal, u_lightDirection), 0.0);
@@ -160,8 +161,9 @@ uint32_t Compile(GLenum stage, const std::string& source) {
     return shader;
 }
 
-ShaderProgram Build(ShaderKind kind) {
-    const std::string header = std::string("#version 300 es\nprecision highp float;\n") + kDefines[size_t(kind)];
+ShaderProgram Build(ShaderKind kind, bool cuts) {
+    const std::string header = std::string("#version 300 es\nprecision highp float;\n") + kDefines[size_t(kind)] +
+                               (cuts ? "#define CUTOUT\n" : "");
     const uint32_t vertex = Compile(GL_VERTEX_SHADER, header + kVertexSource);
     const uint32_t fragment = Compile(GL_FRAGMENT_SHADER, header + kFragmentSource);
     ShaderProgram built;
@@ -198,6 +200,7 @@ ShaderProgram Build(ShaderKind kind) {
     u.transparency = at("u_transparency");
     u.blood = at("u_blood");
     u.bloodColor = at("u_bloodColor");
+    u.hasLook = at("u_hasLook");
     u.lightDirection = at("u_lightDirection");
     u.lightColor = at("u_lightColor");
     u.ambient = at("u_ambient");
@@ -230,9 +233,9 @@ ShaderKind ShaderLibrary::KindOf(std::string_view shaderName) {
     return ShaderKind::Lit;
 }
 
-const ShaderProgram& ShaderLibrary::Get(ShaderKind kind) {
-    ShaderProgram& program = programs[size_t(kind)];
-    if (!program.program) program = Build(kind);
+const ShaderProgram& ShaderLibrary::Get(ShaderKind kind, bool cuts) {
+    ShaderProgram& program = programs[2 * size_t(kind) + size_t(cuts)];
+    if (!program.program) program = Build(kind, cuts);
     return program;
 }
 

@@ -38,6 +38,7 @@ struct ShaderUniforms {
     int transparency = -1;
     int blood = -1;
     int bloodColor = -1;
+    int hasLook = -1;
     int lightDirection = -1;
     int lightColor = -1;
     int ambient = -1;
@@ -63,12 +64,14 @@ class ShaderLibrary {
 public:
     /// The program of a material's shader; an unknown name is drawn as "Lit", with a warning.
     ShaderKind KindOf(std::string_view shaderName);
-    const ShaderProgram& Get(ShaderKind kind);
+    /// `cuts` for a program that leaves out pixels below the cut-off opacity, which the others skip so that hidden
+    /// pixels are rejected before shading.
+    const ShaderProgram& Get(ShaderKind kind, bool cuts = false);
     /// Forgets programs of an earlier device.
     void Refresh(uint64_t generation);
 
 private:
-    std::array<ShaderProgram, size_t(ShaderKind::Count)> programs{};
+    std::array<ShaderProgram, 2 * size_t(ShaderKind::Count)> programs{};
     uint64_t generation = 0;
     std::vector<std::string> unknownNames;  ///< Warned about once each.
 };
