@@ -149,7 +149,9 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int segments) {
         for (uint32_t segment = 0; segment < uint32_t(segments); ++segment) {
             const uint32_t a = ring * stride + segment;
             const uint32_t b = a + stride;
-            indices.insert(indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+            // The rings at the poles are points, where half of each square would have no area.
+            if (ring > 0) indices.insert(indices.end(), {a, a + 1, b + 1});
+            if (ring + 1 < uint32_t(rings)) indices.insert(indices.end(), {a, b + 1, b});
         }
     }
     auto mesh = std::make_shared<Mesh>();
