@@ -44,6 +44,9 @@ Graphics::Graphics(const GraphicsOptions& options) {
             "There is no display to draw on. Set DISPLAY, or SDL_VIDEODRIVER=offscreen to draw "
             "without one.");
     }
+    // The video library and its GL driver stay loaded for the rest of the run once a device has opened: unloading the
+    // driver would strand what it set up once, and a device opened again comes up sooner.
+    [[maybe_unused]] static const bool isLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kRequiredMajorVersion);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -59,7 +62,6 @@ Graphics::Graphics(const GraphicsOptions& options) {
                                              options.size.x, options.size.y, flags);
     if (!sdlWindow) {
         const std::string reason = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw GraphicsError(fmt::format("Could not open a window to draw in ({}).", reason));
     }
     SDL_GLContext sdlContext = SDL_GL_CreateContext(sdlWindow);
@@ -71,7 +73,6 @@ Graphics::Graphics(const GraphicsOptions& options) {
             sdlContext ? fmt::format("got {}", version ? version : "no version") : SDL_GetError();
         if (sdlContext) SDL_GL_DeleteContext(sdlContext);
         SDL_DestroyWindow(sdlWindow);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw GraphicsError(fmt::format("OpenGL ES 3.0 is not available ({}).", reason));
     }
     window = sdlWindow;
@@ -103,7 +104,6 @@ Graphics::~Graphics() {
     FreeTargets();
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
     SDL_DestroyWindow(WindowOf(window));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     current = nullptr;
 }
 
