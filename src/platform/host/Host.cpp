@@ -12,6 +12,8 @@ namespace {
 
 using host::HostKey;
 
+constexpr uint32_t kBackgroundFrameMilliseconds = 50;
+
 std::optional<HostKey> KeyOf(SDL_Keycode key) {
     switch (key) {
         case SDLK_TAB: return HostKey::Tab;
@@ -66,6 +68,8 @@ bool Host::RunOnce() {
     const float seconds = float(double(now - lastTick) / double(SDL_GetPerformanceFrequency()));
     lastTick = now;
     application.RunFrame(seconds);
+    // A minimised window has no display to wait for.
+    if (!application.IsInForeground()) SDL_Delay(kBackgroundFrameMilliseconds);
     return true;
 }
 

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -95,6 +97,37 @@ TEST_F(CameraDrawingTest, ARenderTextureKeepsItsPictureTheRightWayUp) {
     const Image frame = Frame();
     EXPECT_THAT(At(frame, 0.5f, 0.65f), LooksLike(colors::kRed));
     EXPECT_THAT(At(frame, 0.5f, 0.35f), LooksLike(colors::kGreen));
+}
+
+TEST_F(CameraDrawingTest, WhatReachesIntoTheViewIsDrawnThoughItsMiddleIsOutside) {
+    Camera& camera = AddCamera();
+    // Long bars whose middles lie beyond each edge of the view, and a turned, scaled one whose box reaches in.
+    AddBox({-20.f, 0.f, 10.f}, colors::kRed, 0, {26.f, 1.f, 1.f});
+    AddBox({0.f, 16.f, 10.f}, colors::kGreen, 0, {1.f, 26.f, 1.f});
+    std::vector<MeshRenderer*> turned;
+    for (const float y : {-7.f, 7.f}) {
+        // Whichever way the turn goes, one end of one of these comes into view.
+        MeshRenderer& bar = AddBox({14.f, y, 10.f}, colors::kRed, 0, {1.f, 1.f, 1.f});
+        bar.Node().SetRotation(Euler(0.f, 0.f, 45.f));
+        bar.Node().SetLocalScale({20.f, 1.f, 1.f});
+        turned.push_back(&bar);
+    }
+    // Behind the camera, nothing.
+    AddBox({0.f, 0.f, -10.f}, colors::kGreen, 0, {30.f, 30.f, 1.f});
+    const Image frame = Frame();
+    EXPECT_THAT(At(frame, 0.02f, 0.5f), LooksLike(colors::kRed));
+    EXPECT_THAT(At(frame, 0.5f, 0.98f), LooksLike(colors::kGreen));
+    int endsInView = 0;
+    for (const MeshRenderer* bar : turned) {
+        for (const float end : {-0.45f, 0.45f}) {
+            const Vec3 point = camera.WorldToViewportPoint(bar->Node().TransformPoint({end, 0.f, 0.f}));
+            if (point.x < 0.05f || point.x > 0.95f || point.y < 0.05f || point.y > 0.95f) continue;
+            ++endsInView;
+            EXPECT_THAT(At(frame, point.x, point.y), LooksLike(colors::kRed));
+        }
+    }
+    EXPECT_EQ(endsInView, 1);
+    EXPECT_THAT(At(frame, 0.5f, 0.5f), LooksLike(colors::kBlack));
 }
 
 TEST_F(CameraDrawingTest, PointsRaysAndViewportsAgree) {

@@ -109,6 +109,29 @@ TEST_F(ParticleTest, PlayStopAndClearReachChildrenAndTheClockCanBeSet) {
     EXPECT_FALSE(splash.IsPlaying());
 }
 
+TEST_F(ParticleTest, GravityPullsAndLocalParticlesFollowTheirObject) {
+    ParticleSettings settings;
+    settings.rate = 0.f;
+    settings.bursts = {{0.f, 20}};
+    settings.speed = {0.f, 0.f};
+    settings.lifetime = {5.f, 5.f};
+    settings.gravity = 10.f;
+    auto& falling = GameObject::Create("falling").Add<ParticleSystem>(settings);
+    settings.gravity = 0.f;
+    settings.isWorldSpace = false;
+    GameObject& carrier = GameObject::Create("carrier");
+    auto& carried = carrier.Add<ParticleSystem>(settings);
+    StepSeconds(1.f);
+    for (const auto& particle : falling.Particles()) {
+        EXPECT_NEAR(particle.position.y, -5.f, 0.6f);  // half of g t squared
+    }
+    // Local particles keep their place on the object, however far it goes.
+    carrier.SetPosition({100.f, 0.f, 0.f});
+    Step();
+    for (const auto& particle : carried.Particles()) EXPECT_EQ(particle.position, Vec3(0.f));
+    EXPECT_EQ(carried.ParticleCount(), 20u);
+}
+
 TEST_F(ParticleTest, ATrailLaysPointsWhileMovingAndDropsOldOnes) {
     GameObject& arrow = GameObject::Create("arrow");
     auto& trail = arrow.Add<TrailRenderer>();
