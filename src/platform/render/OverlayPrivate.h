@@ -4,8 +4,7 @@
 
 namespace platform {
 
-/// Draws the triangles queued through `Overlay` this frame over the cameras' picture, into the bound framebuffer. The
-/// viewport is the whole screen; depth, culling and scissor are off and blending is by opacity.
+/// Draws the triangles queued through `Overlay` this frame over the cameras' picture, into the bound framebuffer.
 void DrawOverlay(const Vec2i& screenPixels);
 
 }  // namespace platform
