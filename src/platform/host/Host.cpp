@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/GraphicsPrivate.h"
 #include "platform/scene/Application.h"
@@ -64,6 +65,8 @@ bool Host::RunOnce() {
         isCaptured = wantsCapture;
         SDL_SetRelativeMouseMode(isCaptured ? SDL_TRUE : SDL_FALSE);
     }
+    const bool isConfined = !isCaptured && Input::Cursor().isConfined;
+    SDL_SetWindowMouseGrab(FrameTarget::Window(), isConfined ? SDL_TRUE : SDL_FALSE);
     const uint64_t now = SDL_GetPerformanceCounter();
     const float seconds = float(double(now - lastTick) / double(SDL_GetPerformanceFrequency()));
     lastTick = now;

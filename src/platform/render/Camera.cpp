@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/input/Input.h"
-#include "platform/render/RenderSystemPrivate.h"
+#include "platform/render/detail/FrameDrawer.h"
 #include "platform/render/detail/RenderWorld.h"
 #include "platform/scene/GameObject.h"
 

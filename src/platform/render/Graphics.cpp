@@ -10,7 +10,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/render/GraphicsPrivate.h"
-#include "platform/render/RenderSystemPrivate.h"
+#include "platform/render/detail/FrameDrawer.h"
 #include "platform/scene/Application.h"
 
 namespace platform {

@@ -1,6 +1,5 @@
 #include "platform/render/Renderer.h"
 
-#include "platform/render/RenderSystemPrivate.h"
 #include "platform/render/detail/RenderWorld.h"
 
 namespace platform {

@@ -1,3 +1,5 @@
+#include "platform/render/detail/FrameDrawer.h"
+
 #include <algorithm>
 #include <array>
 
@@ -13,7 +15,6 @@
 #include "platform/render/Outline.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/OverlayPrivate.h"
-#include "platform/render/RenderSystemPrivate.h"
 #include "platform/render/detail/MeshBuffers.h"
 #include "platform/render/detail/ParticleWorld.h"
 #include "platform/render/detail/RenderWorld.h"
