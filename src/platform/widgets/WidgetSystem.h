@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Math.h"
+
+namespace platform {
+
+class Graphic;
+
+/// A widget as it is shown this frame.
+struct ShownWidget {
+    Graphic* graphic = nullptr;
+    Mat4 toScreen{1.f};        ///< From its own frame to screen pixels from the bottom left.
+    Vec2 clipMin{-kInfinity};  ///< Screen pixels outside which it is cut away.
+    Vec2 clipMax{kInfinity};
+    bool catchesPointer = false;  ///< A pointer target whose groups let the pointer stop there.
+
+    bool IsInClip(const Vec2& pixels) const {
+        return pixels.x >= clipMin.x && pixels.y >= clipMin.y && pixels.x <= clipMax.x && pixels.y <= clipMax.y;
+    }
+};
+
+/// Lays out, draws and hits the widgets of the screen canvases.
+class WidgetSystem {
+public:
+    /// Every shown widget of the screen canvases, in drawing order (bottom first), each laid out for this frame.
+    static std::vector<ShownWidget> Shown();
+    /// The topmost widget that catches the pointer at a screen point, or null.
+    static Graphic* Raycast(const Vec2& pixels);
+    /// Queues every shown widget's triangles on the overlay.
+    static void Draw();
+    /// Hooks the widgets into the frame: pointers at the pointer stage and drawing with the overlay.
+    static void Join();
+};
+
+}  // namespace platform
