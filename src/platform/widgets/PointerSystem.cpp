@@ -132,9 +132,9 @@ void PointerSystem::Run() {
                 Release(*found, found->lastPosition, true);
                 down.erase(found);
             }
-            Finger finger{touch.fingerId, nullptr, nullptr, touch.position, touch.position};
-            Press(finger);
-            down.push_back(std::move(finger));
+            // Listed before the press goes out, so that the handler sees itself pressed.
+            down.push_back({touch.fingerId, nullptr, nullptr, touch.position, touch.position});
+            Press(down.back());
             continue;
         }
         if (found == down.end()) continue;
