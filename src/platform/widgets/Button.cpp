@@ -3,22 +3,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/PointerSystem.h"
-#include "platform/widgets/RectTransform.h"
-#include "platform/widgets/WidgetSystem.h"
 
 namespace platform {
 
 bool Button::IsInteractable() const {
     return interactable && CanvasGroup::IsInteractableAt(Node());
-}
-
-bool Button::IsPressable() const {
-    if (!IsActiveAndEnabled() || !IsInteractable()) return false;
-    const auto* rect = Node().Get<RectTransform>();
-    if (!rect) return false;
-    const auto corners = rect->ScreenCorners();
-    const Graphic* hit = WidgetSystem::Raycast((corners[0] + corners[2]) / 2.f);
-    return hit && PointerSystem::PressHandlerAt(*hit) == this;
 }
 
 void Button::Click() {

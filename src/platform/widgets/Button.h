@@ -20,8 +20,6 @@ public:
 
     /// Interactable itself and in its groups.
     bool IsInteractable() const;
-    /// Active, enabled, interactable and the topmost pointer target at its centre: a tap there would press it.
-    bool IsPressable() const;
     /// What a tap does: raises `onClick` when it is interactable.
     void Click();
 

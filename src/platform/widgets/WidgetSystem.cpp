@@ -7,12 +7,15 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Graphic.h"
+#include "platform/widgets/PointerHandler.h"
 #include "platform/widgets/PointerSystem.h"
 #include "platform/widgets/RectMask.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
 
 namespace platform {
 
@@ -100,6 +103,78 @@ void WidgetSystem::Draw() {
             vertex.position = Vec2(widget.toScreen * Vec4(vertex.position, 0.f, 1.f));
         Overlay::Draw(widget.graphic->DrawnTexture(), mesh.vertices, mesh.indices, ToPixelRect(widget));
     }
+}
+
+namespace {
+std::string PathOf(const GameObject& object) {
+    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.name : object.name;
+}
+
+std::string LabelOf(GameObject& object) {
+    if (const auto* own = object.Get<Text>()) return own->GetText();
+    const auto* below = object.GetInChildren<Text>();
+    return below ? below->GetText() : std::string();
+}
+
+struct Box {
+    Vec2 low, high;
+};
+
+/// The box round an object's rectangle, in screen pixels from the bottom left.
+Box ScreenBox(const GameObject& object, const Mat4& toScreen) {
+    const Rect rect = LocalRectOf(object);
+    Box box{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vec2& corner : {rect.min, Vec2(rect.min.x, rect.Max().y), rect.Max(), Vec2(rect.Max().x, rect.min.y)}) {
+        const Vec2 pixels(toScreen * Vec4(corner, 0.f, 1.f));
+        box.low = glm::min(box.low, pixels);
+        box.high = glm::max(box.high, pixels);
+    }
+    return box;
+}
+
+bool IsPressableAt(GameObject& object, const Vec2& center) {
+    Component* handler = nullptr;
+    for (const auto& component : object.Components()) {
+        const auto* takes = dynamic_cast<const PointerHandler*>(component.get());
+        if (takes && takes->TakesPresses() && component->IsActiveAndEnabled()) {
+            handler = component.get();
+            break;
+        }
+    }
+    if (!handler || !CanvasGroup::IsInteractableAt(object)) return false;
+    if (const auto* button = dynamic_cast<const Button*>(handler); button && !button->IsInteractable()) return false;
+    const Graphic* hit = WidgetSystem::Raycast(center);
+    return hit && PointerSystem::PressHandlerAt(*hit) == handler;
+}
+}  // namespace
+
+bool WidgetSystem::IsPressable(GameObject& object) {
+    if (!object.IsActiveInHierarchy()) return false;
+    const Canvas* canvas = Canvas::RootOf(object);
+    if (!canvas) return false;
+    const auto* rect = object.Get<RectTransform>();
+    const Mat4 toScreen = rect ? rect->ToScreen()
+                               : canvas->ToScreen() * glm::inverse(canvas->Node().WorldMatrix()) * object.WorldMatrix();
+    const Box box = ScreenBox(object, toScreen);
+    return IsPressableAt(object, (box.low + box.high) / 2.f);
+}
+
+std::vector<WidgetInfo> WidgetSystem::List() {
+    std::vector<WidgetInfo> list;
+    const float screenHeight = float(Input::ScreenSize().y);
+    GameObject* last = nullptr;
+    for (const ShownWidget& widget : Shown()) {
+        GameObject& object = widget.graphic->Node();
+        if (&object == last) continue;
+        last = &object;
+        const Box box = ScreenBox(object, widget.toScreen);
+        list.push_back({PathOf(object),
+                        {box.low.x, screenHeight - box.high.y},
+                        box.high - box.low,
+                        LabelOf(object),
+                        IsPressableAt(object, (box.low + box.high) / 2.f)});
+    }
+    return list;
 }
 
 namespace {

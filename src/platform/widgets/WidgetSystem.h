@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/math/Math.h"
 
 namespace platform {
 
+class GameObject;
 class Graphic;
 
 /// A widget as it is shown this frame.
@@ -21,6 +23,16 @@ struct ShownWidget {
     }
 };
 
+/// A shown widget as a tester sees it.
+struct WidgetInfo {
+    std::string path;  ///< The names of its object and those above it, from the root, joined by '/'.
+    Vec2 topLeft;      ///< Screen pixels from the top left, of the box round it.
+    Vec2 size;         ///< Pixels.
+    std::string text;  ///< Its label's text, or that of the first label below it.
+    /// It takes presses, is enabled and interactable, and is the topmost pointer target at its centre.
+    bool isPressable = false;
+};
+
 /// Lays out, draws and hits the widgets of the screen canvases.
 class WidgetSystem {
 public:
@@ -30,6 +42,11 @@ public:
     static Graphic* Raycast(const Vec2& pixels);
     /// Queues every shown widget's triangles on the overlay.
     static void Draw();
+    /// Whether a tap at the centre of the object's rectangle would press it: it has an enabled handler that takes
+    /// presses, is interactable, and is what the topmost pointer target there sends its presses to.
+    static bool IsPressable(GameObject& object);
+    /// Every object on a screen canvas that shows a widget, in drawing order.
+    static std::vector<WidgetInfo> List();
     /// Hooks the widgets into the frame: pointers at the pointer stage and drawing with the overlay.
     static void Join();
 };
