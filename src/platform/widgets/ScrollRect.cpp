@@ -10,7 +10,7 @@ namespace {
 // Below this, in canvas units a second, coasting content stops.
 constexpr float kRestingSpeed = 1.f;
 // How quickly the measured speed of a dragged content follows the finger, per second.
-constexpr float kSpeedFollowRate = 10.f;
+constexpr float kSpeedFollowRate = 30.f;
 }  // namespace
 
 RectTransform& ScrollRect::View() const {
