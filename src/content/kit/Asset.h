@@ -86,10 +86,27 @@ public:
 private:
     struct File;
 
-    Asset(std::shared_ptr<const File> file, const nlohmann::ordered_json& value);
+    Asset(std::shared_ptr<const File> file, const nlohmann::ordered_json& value, std::string place);
 
     std::shared_ptr<const File> file;
     const nlohmann::ordered_json* value;
+    std::string place;  ///< Where the value stands in its file: "placements[3].kind".
 };
+
+template <>
+bool Asset::As<bool>() const;
+template <>
+int Asset::As<int>() const;
+/// A number, or "inf" or "-inf".
+template <>
+float Asset::As<float>() const;
+template <>
+std::string Asset::As<std::string>() const;
+template <>
+Vec2 Asset::As<Vec2>() const;
+template <>
+Vec3 Asset::As<Vec3>() const;
+template <>
+Color Asset::As<Color>() const;
 
 }  // namespace content
