@@ -144,10 +144,10 @@ TEST_F(TextLayoutTest, AlignmentPutsTheTextInEachOfNinePlaces) {
 TEST_F(TextLayoutTest, LongTextWrapsBetweenWordsAndChineseBetweenCharacters) {
     TextStyle style;
     style.fontSize = 40.f;
-    const Vec2 box(260, 400);
+    const Vec2 box(230, 400);
     const auto words = TextLayout::Make("one two three four five six", style, platform::colors::kWhite, box, 1.f);
     EXPECT_EQ(Lines(words), (std::vector<std::u32string>{U"onetwo", U"threefour", U"fivesix"}));
-    EXPECT_LE(InkBox(Draw(words, box)).z, 259);
+    EXPECT_LE(InkBox(Draw(words, box)).z, 229);
 
     const auto chinese = TextLayout::Make("收集字母收集字母", style, platform::colors::kWhite, {100, 400}, 1.f);
     EXPECT_EQ(Lines(chinese), (std::vector<std::u32string>{U"收集", U"字母", U"收集", U"字母"}));
@@ -155,7 +155,7 @@ TEST_F(TextLayoutTest, LongTextWrapsBetweenWordsAndChineseBetweenCharacters) {
     style.truncate = true;
     const float lineHeight = platform::Fonts::Metrics(40).height;
     const auto cut =
-        TextLayout::Make("one two three four five six", style, platform::colors::kWhite, {260, 2.5f * lineHeight}, 1.f);
+        TextLayout::Make("one two three four five six", style, platform::colors::kWhite, {230, 2.5f * lineHeight}, 1.f);
     EXPECT_EQ(Lines(cut), (std::vector<std::u32string>{U"onetwo", U"threefour"}));
 }
 
