@@ -198,7 +198,6 @@ Event<>& Overlay::OnDraw() {
 
 void DrawOverlay(const Vec2i& screenPixels) {
     auto& state = AppState<OverlayState>();
-    state.onDraw.Raise();
     if (!state.batches.empty() && screenPixels.x > 0 && screenPixels.y > 0) state.Render(screenPixels);
     state.vertices.clear();
     state.indices.clear();

@@ -4,8 +4,7 @@
 
 namespace platform {
 
-/// Raises `Overlay::OnDraw` and draws what was queued over the cameras' picture, then forgets it. The renderer calls
-/// it once a frame after the last camera, with the graphics device's context current.
+/// Draws the triangles queued through `Overlay` this frame over the cameras' picture, into the bound framebuffer.
 void DrawOverlay(const Vec2i& screenPixels);
 
 }  // namespace platform
