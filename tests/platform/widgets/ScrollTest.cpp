@@ -67,12 +67,14 @@ TEST_F(ScrollTest, ReleasedContentCoastsToAStopInRealTime) {
     EXPECT_EQ(view.content->AnchoredPosition().x, stopped);
 }
 
-TEST_F(ScrollTest, AButtonInTheContentClicksOnATapButNotAfterADrag) {
+TEST_F(ScrollTest, AButtonInTheContentClicksOnATapButNotAfterADragNorOutsideTheWindow) {
     auto& view = MakeView<platform::ScrollRect>(3);
     int clicks = 0;
-    auto& button = view.content->Node().Child(0).Add<platform::Button>();
-    button.onClick.Add([&] { ++clicks; });
+    for (size_t page = 0; page < 2; ++page) {
+        view.content->Node().Child(page).Add<platform::Button>().onClick.Add([&] { ++clicks; });
+    }
     Tap({960, 540});
+    Tap({1500, 540});  // the second page, beyond the window's edge
     Drag({960, 540}, {900, 540});
     EXPECT_EQ(clicks, 1);
     EXPECT_LT(view.content->AnchoredPosition().x, 0.f);
