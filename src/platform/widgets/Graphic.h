@@ -40,6 +40,8 @@ public:
     virtual void Build(WidgetMesh& mesh, float pixelsPerUnit) = 0;
     /// What `Build`'s texture points refer to; null for plain colour.
     virtual const Texture* DrawnTexture() const { return nullptr; }
+    /// Shifted so that its rectangle starts on a whole pixel, for text drawn pixel for pixel to stay sharp.
+    virtual bool SnapsToPixels() const { return false; }
     /// Whether a point of its own frame catches the pointer: anywhere in its rectangle.
     virtual bool Hits(const Vec2& local) const;
 };

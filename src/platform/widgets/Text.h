@@ -21,6 +21,7 @@ public:
 
     void Build(WidgetMesh& mesh, float pixelsPerUnit) override;
     const Texture* DrawnTexture() const override;
+    bool SnapsToPixels() const override { return true; }
 
 private:
     const TextLayout& LayOut(float pixelsPerUnit);

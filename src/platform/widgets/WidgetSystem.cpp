@@ -99,8 +99,14 @@ void WidgetSystem::Draw() {
         mesh.indices.clear();
         Guarded([&] { widget.graphic->Build(mesh, PixelsPerUnit(widget.toScreen)); });
         if (mesh.indices.empty()) continue;
-        for (OverlayVertex& vertex : mesh.vertices)
-            vertex.position = Vec2(widget.toScreen * Vec4(vertex.position, 0.f, 1.f));
+        Vec2 snap(0.f);
+        if (widget.graphic->SnapsToPixels()) {
+            const Vec2 start(widget.toScreen * Vec4(LocalRectOf(widget.graphic->Node()).min, 0.f, 1.f));
+            snap = glm::round(start) - start;
+        }
+        for (OverlayVertex& vertex : mesh.vertices) {
+            vertex.position = Vec2(widget.toScreen * Vec4(vertex.position, 0.f, 1.f)) + snap;
+        }
         Overlay::Draw(widget.graphic->DrawnTexture(), mesh.vertices, mesh.indices, ToPixelRect(widget));
     }
 }
