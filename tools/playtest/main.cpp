@@ -1,1 +1,42 @@
-int main() {}
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "playtest/Driver.h"
+
+namespace {
+
+/// "WxH" in pixels.
+bool ParseSize(const std::string& text, platform::Vec2i& size) {
+    int width = 0, height = 0;
+    char separator = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) != 3) return false;
+    if (separator != 'x' || width <= 0 || height <= 0) return false;
+    size = {width, height};
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays the game without a person: reads a command a line and answers each with a line of JSON."};
+    playtest::DriverOptions options;
+    std::string size = "1280x720";
+    cli.add_option("--data", options.dataFolder, "Folder of the stored data")->required();
+    cli.add_option("--seed", options.seed, "Seed of the game's random numbers");
+    cli.add_option("--size", size, "Screen size in pixels, WxH")->check([&](const std::string& text) {
+        platform::Vec2i parsed;
+        return ParseSize(text, parsed) ? std::string() : "a size is WIDTHxHEIGHT, such as 1280x720";
+    });
+    CLI11_PARSE(cli, argc, argv);
+    ParseSize(size, options.screenSize);
+
+    playtest::Driver driver(options);
+    for (std::string line; !driver.HasQuit() && std::getline(std::cin, line);) {
+        std::cout << driver.Execute(line).dump() << '\n' << std::flush;
+    }
+    return 0;
+}

@@ -32,8 +32,8 @@ Application::Application(AppOptions options) : options(std::move(options)) {
     State<Clocks>();
     Log::ExceptionCount();
     Random();
-    Lifecycle::RunStarts();
-    Scheduler::StopAll();
+    Lifecycle::Prepare();
+    Scheduler::Prepare();
     Scenes();
 }
 

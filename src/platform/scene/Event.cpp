@@ -36,10 +36,10 @@ struct OwnedList {
     void (*drop)(void* list, const Object* owner);
 };
 
-// Looked up only by key, so hash order never shows.
+// Looked up only by key, so hash order never shows. Never freed, as objects may end during the program's exit.
 std::unordered_map<const Object*, std::vector<OwnedList>>& Owners() {
-    static std::unordered_map<const Object*, std::vector<OwnedList>> owners;
-    return owners;
+    static auto* const owners = new std::unordered_map<const Object*, std::vector<OwnedList>>;
+    return *owners;
 }
 
 constexpr size_t kPruneThreshold = 16;

@@ -111,19 +111,60 @@ TEST_F(ApplicationTest, StateEndsWithTheApplicationInReverseOrder) {
     EXPECT_EQ(platform::AppState<First>().ends, nullptr) << "a new application starts clean";
 }
 
+/// Lives a random while, and is ended by a random timer if that comes first.
+class Wanderer : public platform::Component {
+public:
+    std::string name;
+    std::vector<std::string>* log = nullptr;
+
+private:
+    void Start() override {
+        StartRoutine(Live(this));
+        platform::timers::After(*this, platform::Random().Range(0.f, 0.4f), [this] {
+            log->push_back(name + " timed out at frame " + std::to_string(Time::FrameCount()));
+            platform::Destroy(Node());
+        });
+    }
+    static platform::Routine Live(platform::Ref<Wanderer> self) {
+        co_await platform::WaitSeconds(platform::Random().Range(0.f, 0.4f));
+        self->log->push_back(self->name + " ended at frame " + std::to_string(Time::FrameCount()));
+        platform::Destroy(self->Node());
+    }
+};
+
+/// Makes wanderers at random.
+class Spawner : public platform::Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    bool drawsCosmetic = false;
+
+private:
+    void Update() override {
+        if (drawsCosmetic) platform::CosmeticRandom().Value();
+        if (made >= kMost || platform::Random().Range(0, 3) != 0) return;
+        Wanderer& wanderer = platform::GameObject::Create("wanderer").Add<Wanderer>();
+        wanderer.name = "w" + std::to_string(made++);
+        wanderer.log = log;
+    }
+
+    static constexpr int kMost = 40;
+    int made = 0;
+};
+
 TEST_F(ApplicationTest, OneSeedGivesOneRunAndCosmeticDrawsChangeNothing) {
-    auto draw = [] {
-        std::vector<float> values;
-        for (int i = 0; i < 20; ++i) values.push_back(platform::Random().Range(0.f, 100.f));
-        return values;
+    auto run = [this](uint64_t seed, bool drawsCosmetic) {
+        log.clear();
+        Restart(seed);
+        Spawner& spawner = platform::GameObject::Create("spawner").Add<Spawner>();
+        spawner.log = &log;
+        spawner.drawsCosmetic = drawsCosmetic;
+        Step(120);
+        return log;
     };
-    Restart(42);
-    const auto first = draw();
-    Restart(42);
-    platform::CosmeticRandom().Value();
-    EXPECT_EQ(draw(), first);
-    Restart(43);
-    EXPECT_NE(draw(), first);
+    const auto first = run(42, false);
+    EXPECT_GT(first.size(), 20u);
+    EXPECT_EQ(run(42, true), first);
+    EXPECT_NE(run(43, false), first);
 }
 
 }  // namespace

@@ -175,5 +175,39 @@ TEST_F(LifecycleTest, ReparentingRunsHooksOnlyWhenActivityChanges) {
     EXPECT_THROW(awake.SetParent(&awake), std::logic_error);
 }
 
+/// A platform component, which joins its system ahead of the hooks.
+class SystemProbe : public Probe {
+public:
+    using Probe::Probe;
+
+private:
+    void OnEnterWorld() override { log.push_back(name + ":Enter"); }
+    void OnLeaveWorld() override { log.push_back(name + ":Leave"); }
+};
+
+TEST_F(LifecycleTest, PlatformComponentsJoinBeforeAnyHookAndLeaveAfterTheLast) {
+    GameObject& top = GameObject::Create("top");
+    top.SetActive(false);
+    top.Add<SystemProbe>("a", log);
+    top.CreateChild("child").Add<SystemProbe>("b", log);
+    top.SetActive(true);
+    top.SetActive(false);
+    EXPECT_THAT(Take(), ElementsAre("a:Enter", "b:Enter", "a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable",
+                                    "a:OnDisable", "b:OnDisable", "a:Leave", "b:Leave"));
+}
+
+TEST_F(LifecycleTest, ADestroyedComponentLeavesAtTheEndOfTheFrame) {
+    GameObject& object = GameObject::Create("object");
+    Probe& probe = AddProbe(object, "p");
+    Step();
+    Take();
+    platform::Destroy(probe);
+    EXPECT_EQ(object.Get<Probe>(), &probe);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("p:Update", "p:LateUpdate", "p:OnDisable", "p:OnDestroy"));
+    EXPECT_EQ(object.Get<Probe>(), nullptr);
+    EXPECT_FALSE(object.IsDestroyed());
+}
+
 }  // namespace
 }  // namespace test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -104,6 +105,10 @@ void ForEachComponent(GameObject& top, Visit&& visit) {
 }
 
 }  // namespace
+
+void Lifecycle::Prepare() {
+    State();
+}
 
 size_t& Lifecycle::ObjectCount() {
     static size_t count = 0;
@@ -379,6 +384,8 @@ void Lifecycle::DestroyNow(GameObject& object) {
     RunLastHooks(object);
     if (object.IsDestroyed()) return;
     MarkTree(object);
+    // Its parent may be freed before it is.
+    object.SetParentTransform(nullptr, true);
     State().deadObjects.push_back(object.Detach());
 }
 
@@ -432,15 +439,30 @@ void Lifecycle::DestroyRoots(GameObject& node) {
 
 void Lifecycle::RunDestruction() {
     auto& state = State();
+    // The doomed leave their parents together at the end, as one by one would cost the square of their number.
+    std::vector<GameObject*> parents;
+    std::unordered_set<const GameObject*> listed;
     for (size_t i = 0; i < state.doomed.size(); ++i) {
         const Doomed doomed = state.doomed[i];
         if (GameObject* object = doomed.object.Get()) {
-            DestroyNow(*object);
+            if (object->isBeingDestroyed) continue;
+            RunLastHooks(*object);
+            if (object->IsDestroyed()) continue;
+            MarkTree(*object);
+            if (listed.insert(object->parent).second) parents.push_back(object->parent);
         } else if (Component* component = doomed.component.Get()) {
             DestroyNow(*component);
         }
     }
     state.doomed.clear();
+    for (GameObject* parent : parents) {
+        std::erase_if(parent->children, [&](std::unique_ptr<GameObject>& child) {
+            if (!child->IsDestroyed()) return false;
+            child->parent = nullptr;
+            state.deadObjects.push_back(std::move(child));
+            return true;
+        });
+    }
     FreeGraveyard();
 }
 

@@ -14,6 +14,8 @@ class Scene;
 /// components that want per-frame updates.
 class Lifecycle {
 public:
+    /// Makes the running application's lists.
+    static void Prepare();
     static void InitSceneNode(GameObject& node, Scene& scene);
     /// Objects that exist, the hidden nodes of scenes left out.
     static size_t& ObjectCount();

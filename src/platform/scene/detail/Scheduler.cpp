@@ -37,6 +37,10 @@ void Compact(SchedulerState& state) {
 
 }  // namespace
 
+void Scheduler::Prepare() {
+    State();
+}
+
 Task Scheduler::Start(Routine routine, const Object& owner, Component* host) {
     if (!routine.handle) return {};
     auto task = std::make_shared<TaskState>();

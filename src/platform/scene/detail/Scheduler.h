@@ -36,6 +36,8 @@ struct TaskState {
 /// Resumes routines and calls timers once a frame, in the order of starting.
 class Scheduler {
 public:
+    /// Makes the running application's list of tasks.
+    static void Prepare();
     static Task Start(Routine routine, const Object& owner, Component* host);
     static Task StartTimer(const Object& owner, float delay, std::optional<float> period, std::function<void()> call,
                            timers::Clock clock);

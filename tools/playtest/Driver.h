@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/input/Input.h"
+#include "platform/math/Math.h"
+
+namespace platform {
+class Application;
+}
+
+namespace playtest {
+
+struct DriverOptions {
+    std::filesystem::path dataFolder;
+    uint64_t seed = 1;
+    platform::Vec2i screenSize{1280, 720};  ///< Pixels.
+};
+
+/// Runs the game from its first scene at a fixed frame time, acting on it only as a player and a device can.
+class Driver {
+public:
+    static constexpr float kFrameSeconds = 1.f / 60.f;
+
+    explicit Driver(DriverOptions options);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    /// Runs one command line and answers it: `{"ok":true,...}`, or `{"ok":false,"error":"..."}`.
+    nlohmann::ordered_json Execute(std::string_view line);
+    /// True once `quit` has ended the game.
+    bool HasQuit() const { return !app; }
+
+    void Step(int frames);
+    /// What the `state` command answers, without "ok".
+    nlohmann::ordered_json State() const;
+    /// `position` is in pixels from the top left of the screen.
+    void Touch(int fingerId, platform::TouchPhase phase, const platform::Vec2& position);
+    void Key(platform::Key key, bool isDown);
+    /// Moves the calendar, as a person can in the device's settings.
+    void ShiftClock(double seconds);
+    /// Ends the game in order.
+    void Quit();
+
+    int64_t Frame() const { return frame; }
+    platform::Application& App() const;
+
+private:
+    DriverOptions options;
+    std::unique_ptr<platform::Application> app;
+    int64_t frame = 0;
+};
+
+}  // namespace playtest
