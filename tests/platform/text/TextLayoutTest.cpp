@@ -152,6 +152,15 @@ TEST_F(TextLayoutTest, LongTextWrapsBetweenWordsAndChineseBetweenCharacters) {
     const auto chinese = TextLayout::Make("收集字母收集字母", style, platform::colors::kWhite, {100, 400}, 1.f);
     EXPECT_EQ(Lines(chinese), (std::vector<std::u32string>{U"收集", U"字母", U"收集", U"字母"}));
 
+    // Line spacing is a share of the face's line height.
+    TextStyle spaced = style;
+    spaced.lineSpacing = 2.f;
+    const auto wide = TextLayout::Make("one two three four five six", spaced, platform::colors::kWhite, box, 1.f);
+    ASSERT_EQ(wide.lineCount, 3);
+    EXPECT_FLOAT_EQ(wide.extent.y, 2.f * words.extent.y);
+    EXPECT_NEAR(wide.glyphs.front().pen.y - wide.glyphs.back().pen.y,
+                2.f * (words.glyphs.front().pen.y - words.glyphs.back().pen.y), 2.f);
+
     style.truncate = true;
     const float lineHeight = platform::Fonts::Metrics(40).height;
     const auto cut =
