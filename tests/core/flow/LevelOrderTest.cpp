@@ -98,6 +98,31 @@ TEST_F(LevelOrderTest, WinsWalkTutorialsThenNormalLevelsWithBonusVisits) {
     EXPECT_EQ(record.bonusLevelIndex, 2);
 }
 
+TEST_F(LevelOrderTest, TheGameRootsDefaultFiguresGiveItsRoad) {
+    // Bonus scenes 1 and 2, one tutorial at 3, normal levels from scene 4, a bonus visit every 5 wins.
+    const LevelOrder::Build defaults{.bonusStepInterstitial = {5},
+                                     .bonusStartIndex = 1,
+                                     .tutorialStartIndex = 3,
+                                     .levelStartIndex = 4,
+                                     .loopLevelMin = 5,
+                                     .sceneCount = 24};
+    Order(defaults).SetUp(record);
+    std::vector<std::pair<LevelType, int32_t>> scenes{{record.levelType, Order(defaults).BuildIndex(record)}};
+    for (int win = 0; win < 19; ++win) {
+        Order(defaults).Increase();
+        scenes.emplace_back(record.levelType, Order(defaults).BuildIndex(record));
+    }
+    using enum LevelType;
+    const std::vector<std::pair<LevelType, int32_t>> expected{
+        {Tutorial, 3},     {NormalLevel, 4},  {NormalLevel, 5},  {NormalLevel, 6},  {NormalLevel, 7},
+        {NormalLevel, 8},  {Bonus, 1},        {NormalLevel, 9},  {NormalLevel, 10}, {NormalLevel, 11},
+        {NormalLevel, 12}, {NormalLevel, 13}, {Bonus, 2},        {NormalLevel, 14}, {NormalLevel, 15},
+        {NormalLevel, 16}, {NormalLevel, 17}, {NormalLevel, 18}, {Bonus, 1},        {NormalLevel, 19},
+    };
+    EXPECT_EQ(scenes, expected);
+    EXPECT_EQ(record.displayLevel, 20);
+}
+
 TEST_F(LevelOrderTest, BonusLevelsStartOverPastTheLastBonusScene) {
     maxReached = 5;
     record = {.level = 5, .levelType = LevelType::NormalLevel, .levelCountToBonus = 1, .bonusLevelIndex = 2};
