@@ -118,7 +118,7 @@ public:
     ZombieState ZombieTransformState() const { return zombieTransformState; }
     void SetZombieTransformState(ZombieState state) { zombieTransformState = state; }
     platform::LayerMask FOVBlockLayer() const { return fovBlockLayer; }
-    /// World units, scaled by `ScaleRatio` and reduced by the `ReduceDetectRange` resource.
+    /// World units: the role's, scaled by `ScaleRatio`; 1 without role data.
     float HearingRadius() const;
     float RotationSpeed() const;
     float ScaleRatio() const { return scaleRatio; }

@@ -47,15 +47,17 @@ platform::Vec3 Spawner::GetRandomOnMap() {
     const platform::Vec3 center = level ? level->MapCenter() : platform::Vec3(0.f);
     const float half = (level ? level->MapSize() : 0.f) / 2.f;
     platform::NavMeshHit hit;
+    platform::Vec3 candidate = center;
+    bool onMesh = false;
     for (int attempt = 0; attempt <= kRetries; ++attempt) {
-        const platform::Vec3 candidate{center.x + platform::Random().Range(-half, half), center.y,
-                                       center.z + platform::Random().Range(-half, half)};
-        const bool onMesh = platform::NavMesh::SamplePosition(candidate, kMeshReach, hit);
+        candidate = {center.x + platform::Random().Range(-half, half), center.y,
+                     center.z + platform::Random().Range(-half, half)};
+        onMesh = platform::NavMesh::SamplePosition(candidate, kMeshReach, hit);
         if (onMesh && !CheckClustering(candidate)) return hit.position;
     }
-    // The last try's answer, which may be the no-point marker; the caller snaps every point to the mesh again.
     platform::Log::Warning("Cannot find position!");
-    return hit.position;
+    // A last try off the mesh gives its own point, which the caller's wider snap to the mesh can still place.
+    return onMesh ? hit.position : candidate;
 }
 
 bool Spawner::CheckClustering(const platform::Vec3& point) {

@@ -103,4 +103,12 @@ TEST_F(SpawnerTest, ACrowdedMapStillGivesEveryPoint) {
     for (const auto& point : points) EXPECT_LE(std::abs(point.x), 15.f) << "the later ones are the last tries";
 }
 
+TEST_F(SpawnerTest, WithoutAMeshNearThePointsStayInTheSquareForTheCallersSnap) {
+    Level(Role::Human).mapCenter = {100.f, 0.f, 0.f};
+    level->mapSize = 10.f;
+    for (const auto& point : game::Spawner::GetRandomSpawnPosition(2)) {
+        EXPECT_LE(platform::Distance(point, {100.f, 0.f, 0.f}), 7.1f) << "not the no-point marker";
+    }
+}
+
 }  // namespace
