@@ -9,7 +9,9 @@
 #include "characters/behaviour/CharacterFSM.h"
 #include "characters/behaviour/ManualBehaviour.h"
 #include "characters/behaviour/PatrolBehaviour.h"
+#include "core/Layers.h"
 #include "core/flow/GameManager.h"
+#include "platform/physics/Rigidbody.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/Weapon.h"
 
@@ -217,6 +219,30 @@ TEST_F(CharacterTest, ARevivedPlayerIsBackAFrameLaterInTheLevelsRoleWithFullHeal
     EXPECT_TRUE(player.CanDie());
     EXPECT_TRUE(player.CanMove());
     EXPECT_EQ(player.GetRole(), Role::Gunner);
+}
+
+TEST_F(CharacterTest, AWalkingBodyShovesALoosePropOfThePlayersBodyLayer) {
+    Level(Role::Human);
+    test::CharacterWorld::Block({0.f, -1.f, 0.f}, {40.f, 1.f, 40.f});
+    Character& body = Body(Role::Human);
+    Step();
+    const struct {
+        int layer;
+        bool shoved;
+    } cases[] = {{game::layers::kAllyBody, true}, {game::layers::kDefault, false}};
+    float x = -6.f;
+    for (const auto& c : cases) {
+        platform::GameObject& prop = platform::GameObject::Create("prop");
+        prop.SetPosition({x, 0.5f, 1.5f});
+        prop.SetLayer(c.layer);
+        prop.Add<platform::BoxCollider>(platform::Vec3(1.f));
+        auto& rigidbody = prop.Add<platform::Rigidbody>();
+        body.Node().SetPosition({x, 0.f, 0.f});
+        Step();
+        body.GetCharacterController()->Move({0.f, 0.f, 1.f});
+        EXPECT_EQ(rigidbody.Velocity().z > 20.f, c.shoved) << c.layer << ": " << rigidbody.Velocity().z;
+        x += 6.f;
+    }
 }
 
 }  // namespace

@@ -186,22 +186,34 @@ TEST_F(BehaviourTest, AChaseGoesRoundAWallToATargetBehindIt) {
     EXPECT_LT(nearest, 3.f) << "it ends two units short of the target";
 }
 
-TEST_F(BehaviourTest, ATargetSealedOffEndsTheChaseAfterItsObstructionTime) {
-    Floor(40.f, 40.f);
-    Level(Role::Human);
-    Character& killer = Body(Role::NextBot, {-4.f, 0.f, 0.f});
-    Character& human = Body(Role::Human, {-4.f, 0.f, -8.f});
-    ASSERT_TRUE(StepUntilChasing(killer, 9));
-    human.SetPosition({4.f, 0.f, -4.f});
-    int frames = 0;
-    while (IsChasing(killer) && frames < 600) {
-        killer.DoRoleAction();
-        Step();
-        ++frames;
+// Either give-up time is 0.75 to 1.5 s counted on one frame in three, so 2.25 to 4.5 s of play.
+TEST_F(BehaviourTest, ATargetSealedOffOrFarOutOfHearingEndsTheChaseAfterItsGiveUpTime) {
+    const struct {
+        const char* what;
+        float wallLength;
+        Vec3 target;
+    } cases[] = {
+        {"behind a wall right across the floor", 80.f, {4.f, 0.f, -4.f}},
+        {"fifty units off in the open", 0.f, {-4.f, 0.f, 38.f}},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        BuildRoot();
+        Floor(80.f, c.wallLength);
+        Level(Role::Human);
+        Character& killer = Body(Role::NextBot, {-4.f, 0.f, -12.f});
+        Character& human = Body(Role::Human, {-4.f, 0.f, -20.f});
+        ASSERT_TRUE(StepUntilChasing(killer, 9)) << c.what;
+        human.SetPosition(c.target);
+        int frames = 0;
+        while (IsChasing(killer) && frames < 600) {
+            killer.DoRoleAction();
+            Step();
+            ++frames;
+        }
+        EXPECT_GE(frames, 3 * 45 - 3) << c.what;
+        EXPECT_LE(frames, 3 * 90 + 3) << c.what;
     }
-    // 0.75 to 1.5 s, counted on one frame in three.
-    EXPECT_GE(frames, 3 * 45 - 3);
-    EXPECT_LE(frames, 3 * 90 + 3);
 }
 
 TEST_F(BehaviourTest, AReportedHitStartsAChaseOnlyForAKillerThatHearsTheAttacker) {
