@@ -1,0 +1,29 @@
+#include "platform/outside/detail/JsonFile.h"
+
+#include <fstream>
+
+#include "platform/scene/Log.h"
+
+namespace platform::detail {
+
+nlohmann::json ReadJsonFile(const std::filesystem::path& file, nlohmann::json fallback) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return fallback;
+    return nlohmann::json::parse(in);
+}
+
+void WriteJsonFile(const std::filesystem::path& file, const nlohmann::ordered_json& value) {
+    std::filesystem::path part = file;
+    part += ".part";
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out << value.dump(2) << '\n';
+    out.close();
+    std::error_code error;
+    if (out) std::filesystem::rename(part, file, error);
+    if (!out || error) {
+        std::filesystem::remove(part, error);
+        Log::Warning("cannot write " + file.string());
+    }
+}
+
+}  // namespace platform::detail

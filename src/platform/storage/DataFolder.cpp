@@ -1,0 +1,49 @@
+#include "platform/storage/DataFolder.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "platform/scene/Application.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kFolderName = "prowl";
+
+std::filesystem::path DefaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / kFolderName;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set, so there is no data folder");
+    return std::filesystem::path(home) / ".local" / "share" / kFolderName;
+}
+
+}  // namespace
+
+std::filesystem::path DataFolder() {
+    const std::filesystem::path& chosen = Application::Current().Options().dataFolder;
+    std::filesystem::path folder = chosen.empty() ? DefaultDataFolder() : chosen;
+    std::error_code ignored;  // a folder that cannot be made shows up as a failure of whatever writes into it
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+std::filesystem::path PathInside(const std::filesystem::path& folder, std::string_view inside) {
+    std::filesystem::path relative(inside);
+    if (relative.empty()) throw std::invalid_argument("an empty path names no file");
+    if (relative.has_root_path()) throw std::invalid_argument("\"" + std::string(inside) + "\" is not a relative path");
+    int depth = 0;
+    for (const auto& part : relative.lexically_normal()) {
+        if (part == "..")
+            --depth;
+        else if (part != "." && !part.empty())
+            ++depth;
+        if (depth < 0) throw std::invalid_argument("\"" + std::string(inside) + "\" leaves its folder");
+    }
+    if (depth == 0) throw std::invalid_argument("\"" + std::string(inside) + "\" names the folder itself");
+    return folder / relative.lexically_normal();
+}
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+/// The application's persistent data folder: `AppOptions::dataFolder`, or else "$XDG_DATA_HOME/prowl" (by default
+/// "~/.local/share/prowl"). It is created when it is missing.
+std::filesystem::path DataFolder();
+
+/// `folder` joined with the relative path `inside`, which must not leave `folder`: an absolute path, a ".." that climbs
+/// above it or an empty path is an `std::invalid_argument`.
+std::filesystem::path PathInside(const std::filesystem::path& folder, std::string_view inside);
+
+}  // namespace platform
