@@ -45,16 +45,17 @@ Color Pick(RandomGenerator& random, const std::vector<Color>& colors, float jitt
     return Shade(color, 1.f + random.Range(-jitter, jitter));
 }
 
-/// Noise that repeats every `cells` cells, so that it tiles: smoothly blended random values at the grid's corners.
+/// Noise that repeats every `cells` cells across and down, so that it tiles: smoothly blended random values at the
+/// grid's corners.
 class TilingNoise {
 public:
-    TilingNoise(RandomGenerator& random, int cells) : cells(cells), values(size_t(cells) * size_t(cells)) {
+    TilingNoise(RandomGenerator& random, Vec2i cells) : cells(cells), values(size_t(cells.x) * size_t(cells.y)) {
         for (float& value : values) value = random.Value();
     }
 
     /// At a point from 0 to 1 across and down.
     float At(const Vec2& point) const {
-        const Vec2 scaled = point * float(cells);
+        const Vec2 scaled = point * Vec2(cells);
         const Vec2i cell = Vec2i(glm::floor(scaled));
         const Vec2 t = glm::smoothstep(0.f, 1.f, scaled - glm::floor(scaled));
         const float top = glm::mix(Corner(cell.x, cell.y), Corner(cell.x + 1, cell.y), t.x);
@@ -64,11 +65,11 @@ public:
 
 private:
     float Corner(int x, int y) const {
-        const auto wrap = [&](int v) { return size_t(((v % cells) + cells) % cells); };
-        return values[wrap(y) * size_t(cells) + wrap(x)];
+        const auto wrap = [](int v, int count) { return size_t(((v % count) + count) % count); };
+        return values[wrap(y, cells.y) * size_t(cells.x) + wrap(x, cells.x)];
     }
 
-    int cells;
+    Vec2i cells;
     std::vector<float> values;
 };
 
@@ -76,7 +77,7 @@ private:
 class Fractal {
 public:
     Fractal(RandomGenerator& random, int cells, int octaves) {
-        for (int i = 0; i < octaves; ++i) layers.emplace_back(random, cells << i);
+        for (int i = 0; i < octaves; ++i) layers.emplace_back(random, Vec2i(cells << i));
     }
 
     float At(const Vec2& point) const {
@@ -195,14 +196,17 @@ void DrawPlanks(const Asset& layer, Image& image, RandomGenerator& random) {
         joints.push_back(random.Value());
     }
     // Grain runs along the boards: noise with many cells down and few across.
-    const TilingNoise along(random, 4), fine(random, 32);
-    const float seam = 1.5f / float(image.height);  ///< Half a seam's thickness, as a share.
+    const TilingNoise along(random, Vec2i(4)), fine(random, Vec2i(2, 12 * rows));
+    constexpr float kSeamPixels = 1.5f;
+    const Vec2 seam = kSeamPixels / Vec2(float(image.width), float(image.height));
     Each(image, [&](const Vec2& at) {
         const float scaled = at.y * float(rows);
         const int row = std::min(rows - 1, int(scaled));
         const float within = scaled - float(row);
-        if (within < seam * float(rows) || std::abs(at.x - joints[size_t(row)]) < seam) return line;
-        const float streak = fine.At({at.x / 8.f + joints[size_t(row)], at.y}) * 0.7f + along.At(at) * 0.3f;
+        // Measured both ways round, so that an end seam near one edge shows at the other where it wraps.
+        const float fromJoint = std::abs(at.x - joints[size_t(row)]);
+        if (within < seam.y * float(rows) || std::min(fromJoint, 1.f - fromJoint) < seam.x) return line;
+        const float streak = fine.At({at.x + joints[size_t(row)], at.y}) * 0.7f + along.At(at) * 0.3f;
         return Shade(boards[size_t(row)], 1.f + grain * (streak - 0.5f) * 2.f);
     });
 }
