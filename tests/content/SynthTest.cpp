@@ -100,11 +100,15 @@ TEST(SynthTest, ChordsDrumsAndHeldNotesFillTheirSteps) {
     EXPECT_LT(largest, 1e-5f);
 }
 
-TEST(SynthTest, TheDemoSoundsRender) {
+TEST(SynthTest, TheDemoSoundsRenderIntoClips) {
     for (const char* path : {"demo/coin.json", "demo/theme.json"}) {
         const SynthSound sound = content::Synthesize(Asset::Load(path));
         EXPECT_NEAR(sound.Peak(), SynthSound::kPeak * (sound.isLoop ? 1.f : 0.8f), 1e-4f) << path;
+        const auto clip = content::LoadSound(path);
+        EXPECT_EQ(clip->FrameCount(), sound.samples.size());
+        EXPECT_EQ(clip->SampleRate(), SynthSound::kSampleRate);
     }
+    EXPECT_EQ(content::LoadSound("demo/theme.json")->Name(), "demo/theme");
 }
 
 TEST(SynthTest, ErrorsNameTheFileThePlaceAndTheProblem) {

@@ -1,6 +1,7 @@
 #include "content/kit/Synth.h"
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -328,6 +329,23 @@ SynthSound SynthesizeMusic(const Asset& recipe) {
 
 SynthSound Synthesize(const Asset& recipe) {
     return recipe.Has("tempo") ? SynthesizeMusic(recipe) : SynthesizeEffect(recipe);
+}
+
+std::shared_ptr<const AudioClip> SynthSound::ToClip(std::string name) const {
+    return std::make_shared<const AudioClip>(std::move(name), samples, 1, sampleRate);
+}
+
+std::shared_ptr<const AudioClip> LoadSound(const std::string& path) {
+    struct Sounds {
+        std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> byPath;
+    };
+    const std::string name = path.ends_with(".json") ? path.substr(0, path.size() - 5) : path;
+    if (!Application::Exists()) return Synthesize(Asset::Load(path)).ToClip(name);
+    auto& sounds = AppState<Sounds>().byPath;
+    if (const auto found = sounds.find(path); found != sounds.end()) return found->second;
+    auto clip = Synthesize(Asset::Load(path)).ToClip(name);
+    sounds.emplace(path, clip);
+    return clip;
 }
 
 }  // namespace content

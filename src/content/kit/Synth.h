@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "content/kit/Asset.h"
+#include "platform/audio/AudioClip.h"
 
 namespace content {
 
@@ -20,6 +22,7 @@ struct SynthSound {
     float Seconds() const { return float(samples.size()) / float(sampleRate); }
     /// The largest magnitude of any sample.
     float Peak() const;
+    std::shared_ptr<const AudioClip> ToClip(std::string name) const;
 };
 
 /// Renders a sound effect: layers of one voice each, mixed and then scaled so that the peak is `kPeak` times the
@@ -53,5 +56,8 @@ SynthSound SynthesizeMusic(const Asset& recipe);
 
 /// Music when the recipe has a "tempo", else an effect.
 SynthSound Synthesize(const Asset& recipe);
+/// The sound recipe at `path`, such as "sounds/coin.json", rendered once per application and then shared; the clip
+/// is named after the path without ".json".
+std::shared_ptr<const AudioClip> LoadSound(const std::string& path);
 
 }  // namespace content
