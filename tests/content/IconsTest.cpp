@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "content/kit/Icons.h"
+
+namespace {
+
+using content::Asset;
+using content::IconView;
+using content::Model;
+using platform::Image;
+
+TEST(IconsTest, AFlatIconFitsTheModelAndHidesWhatLiesBehind) {
+    // A small red box in front of a wide blue one, seen from the front.
+    const Model model = Model::Parse(Asset::Parse(R"({"parts": [
+        {"name": "Back", "size": [4, 2, 1], "at": [0, 0, 2], "color": "#0000ff"},
+        {"name": "Front", "size": [1, 1, 1], "color": "#ff0000"}]})",
+                                                  "models/test.json"));
+    const IconView view{.size = {40, 20}, .yaw = 0.f, .pitch = 0.f, .margin = 0.f};
+    const Image icon = content::DrawFlatIcon(model, view);
+    ASSERT_EQ(icon.width, 40);
+    const auto middle = icon.Pixel(20, 10), side = icon.Pixel(3, 10);
+    EXPECT_GT(middle.r, 0.3f);
+    EXPECT_EQ(middle.b, 0.f) << "the front box hides the back one";
+    EXPECT_GT(side.b, 0.3f);
+    EXPECT_EQ(side.r, 0.f);
+    EXPECT_EQ(icon.Pixel(0, 0).a, 1.f) << "the wide box fills the width";
+    // Light from the upper left: the two boxes' faces toward the camera are lit alike.
+    EXPECT_NEAR(middle.r, side.b, 0.02f);
+}
+
+TEST(IconsTest, TheDemoBodysIconShowsItsFaceAndLeavesTheCornersClear) {
+    const Image icon =
+        content::DrawFlatIcon(Model::Load("demo/body.json"), {.size = {64, 64}, .yaw = 180.f, .pitch = 0.f});
+    EXPECT_EQ(icon.Pixel(0, 0).a, 0.f);
+    EXPECT_EQ(icon.Pixel(63, 63).a, 0.f);
+    // The head's front, a quarter of the way down, is the face: skin with dark eyes.
+    int dark = 0, skin = 0;
+    for (int x = 24; x < 40; ++x) {
+        for (int y = 6; y < 16; ++y) {
+            const auto pixel = icon.Pixel(x, y);
+            dark += pixel.a > 0.f && pixel.r < 0.15f;
+            skin += pixel.r > 0.5f && pixel.g > 0.35f && pixel.b < pixel.g;
+        }
+    }
+    EXPECT_GT(dark, 2);
+    EXPECT_GT(skin, 40);
+    // The legs stand apart at the bottom.
+    EXPECT_EQ(icon.Pixel(32, 60).a, 0.f);
+    EXPECT_GT(icon.Pixel(27, 60).a, 0.f);
+    EXPECT_GT(icon.Pixel(37, 60).a, 0.f);
+}
+
+}  // namespace
