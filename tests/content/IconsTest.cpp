@@ -30,24 +30,24 @@ TEST(IconsTest, AFlatIconFitsTheModelAndHidesWhatLiesBehind) {
 
 TEST(IconsTest, TheDemoBodysIconShowsItsFaceAndLeavesTheCornersClear) {
     const Image icon =
-        content::DrawFlatIcon(Model::Load("demo/body.json"), {.size = {64, 64}, .yaw = 180.f, .pitch = 0.f});
+        content::DrawFlatIcon(Model::Load("demo/body.json"), {.size = {128, 128}, .yaw = 180.f, .pitch = 0.f});
     EXPECT_EQ(icon.Pixel(0, 0).a, 0.f);
-    EXPECT_EQ(icon.Pixel(63, 63).a, 0.f);
-    // The head's front, a quarter of the way down, is the face: skin with dark eyes.
+    EXPECT_EQ(icon.Pixel(127, 127).a, 0.f);
+    // The head's front, near the top, is the face: skin with dark eyes.
     int dark = 0, skin = 0;
-    for (int x = 24; x < 40; ++x) {
-        for (int y = 6; y < 16; ++y) {
+    for (int x = 48; x < 80; ++x) {
+        for (int y = 12; y < 32; ++y) {
             const auto pixel = icon.Pixel(x, y);
             dark += pixel.a > 0.f && pixel.r < 0.15f;
             skin += pixel.r > 0.5f && pixel.g > 0.35f && pixel.b < pixel.g;
         }
     }
-    EXPECT_GT(dark, 2);
-    EXPECT_GT(skin, 40);
-    // The legs stand apart at the bottom.
-    EXPECT_EQ(icon.Pixel(32, 60).a, 0.f);
-    EXPECT_GT(icon.Pixel(27, 60).a, 0.f);
-    EXPECT_GT(icon.Pixel(37, 60).a, 0.f);
+    EXPECT_GE(dark, 4) << "the pupils";
+    EXPECT_GT(skin, 150);
+    // The legs stand apart, half a unit above the ground.
+    EXPECT_EQ(icon.Pixel(64, 104).a, 0.f);
+    EXPECT_GT(icon.Pixel(54, 104).a, 0.f);
+    EXPECT_GT(icon.Pixel(74, 104).a, 0.f);
 }
 
 }  // namespace
