@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "content/KitTestSupport.h"
+#include "content/kit/Synth.h"
 #include "content/kit/Textures.h"
+#include "platform/scene/Random.h"
+#include "support/WorldTest.h"
 
 namespace {
 
@@ -109,6 +112,16 @@ TEST(TexturesTest, ErrorsNameTheFileThePlaceAndTheProblem) {
     for (const auto& [text, expected] : cases) {
         EXPECT_THAT(test::AssetFailureOf([&] { Draw(text); }), HasSubstr(expected)) << text;
     }
+}
+
+class GeneratedContentTest : public test::WorldTest {};
+
+TEST_F(GeneratedContentTest, MakingTexturesAndSoundsLeavesPlaysGeneratorAlone) {
+    const float first = platform::Random().Value();
+    Restart();
+    (void)DrawTexture(Asset::Load("demo/bricks.json"));
+    (void)content::Synthesize(Asset::Parse(R"({"layers": [{"wave": "noise"}]})", "sounds/hiss.json"));
+    EXPECT_EQ(platform::Random().Value(), first);
 }
 
 }  // namespace
