@@ -3,6 +3,10 @@
 
 #include "content/KitTestSupport.h"
 #include "content/kit/Synth.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
+#include "support/WorldTest.h"
 
 namespace {
 
@@ -134,6 +138,29 @@ TEST(SynthTest, ErrorsNameTheFileThePlaceAndTheProblem) {
     for (const auto& [text, expected] : cases) {
         EXPECT_THAT(test::AssetFailureOf([&] { Make(text); }), HasSubstr(expected)) << text;
     }
+}
+
+class SynthMixTest : public test::WorldTest {};
+
+TEST_F(SynthMixTest, ALoopPlaysRoundAndRoundThroughTheMixWithoutAClick) {
+    platform::Audio::UseLoopback(SynthSound::kSampleRate);
+    // Half a second of a held sine, whose release runs on into the next pass.
+    const SynthSound loop = Make(R"({"tempo": 120, "beats": 1, "instruments": {"organ": {"wave": "sine",
+        "release": 0.1}}, "tracks": [{"play": "organ", "notes": "C4 - - -"}]})");
+    auto& source = platform::GameObject::Create("Speaker").Add<platform::AudioSource>();
+    source.SetClip(loop.ToClip("loop"));
+    source.SetLooping(true);
+    source.Play();
+    std::vector<float> mix(loop.samples.size() * 2 * 3);  // three passes of stereo
+    platform::Audio::RenderLoopback(mix);
+    float peak = 0.f, step = 0.f;
+    for (size_t i = 0; i < mix.size(); ++i) {
+        peak = std::max(peak, std::abs(mix[i]));
+        if (i >= 2) step = std::max(step, std::abs(mix[i] - mix[i - 2]));
+    }
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LE(peak, 1.f) << "nothing clips";
+    EXPECT_LT(step, 0.06f) << "no click where a pass meets the next";
 }
 
 }  // namespace
