@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/KitTestSupport.h"
-#include "content/kit/Synth.h"
+#include "content/kit/SynthSound.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/KitTestSupport.h"
-#include "content/kit/Synth.h"
+#include "content/kit/SynthSound.h"
 #include "content/kit/Textures.h"
 #include "platform/scene/Random.h"
 #include "support/WorldTest.h"

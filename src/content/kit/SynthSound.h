@@ -22,6 +22,7 @@ struct SynthSound {
     float Seconds() const { return float(samples.size()) / float(sampleRate); }
     /// The largest magnitude of any sample.
     float Peak() const;
+    /// The samples as a clip that sources can play.
     std::shared_ptr<const AudioClip> ToClip(std::string name) const;
 };
 

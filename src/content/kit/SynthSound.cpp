@@ -1,4 +1,4 @@
-#include "content/kit/Synth.h"
+#include "content/kit/SynthSound.h"
 
 #include <cmath>
 #include <map>
