@@ -50,4 +50,27 @@ TEST(IconsTest, TheDemoBodysIconShowsItsFaceAndLeavesTheCornersClear) {
     EXPECT_GT(icon.Pixel(74, 104).a, 0.f);
 }
 
+TEST(IconsTest, TheDemoGunAndHatDrawInTheirColours) {
+    struct Case {
+        const char* path;
+        platform::Color main;
+    };
+    for (const Case& c :
+         {Case{"demo/gun.json", platform::Rgb(0xff7a1a)}, Case{"demo/hat.json", platform::Rgb(0x2b2140)}}) {
+        const Image icon = content::DrawFlatIcon(Model::Load(c.path), {.size = {64, 64}, .yaw = 90.f});
+        int near = 0, covered = 0;
+        for (int y = 0; y < icon.height; ++y) {
+            for (int x = 0; x < icon.width; ++x) {
+                const auto pixel = icon.Pixel(x, y);
+                covered += pixel.a > 0.f;
+                // Shading only darkens or keeps a colour, so its hue stays.
+                const platform::Vec3 hue = platform::Normalize(platform::Vec3(pixel));
+                near += pixel.a > 0.f && glm::length(hue - platform::Normalize(platform::Vec3(c.main))) < 0.05f;
+            }
+        }
+        EXPECT_GT(covered, 400) << c.path;
+        EXPECT_GT(near, covered / 3) << c.path;
+    }
+}
+
 }  // namespace
