@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/kit/Icons.h"
+#include "platform/scene/GameObject.h"
+#include "support/WorldTest.h"
 
 namespace {
 
@@ -71,6 +73,18 @@ TEST(IconsTest, TheDemoGunAndHatDrawInTheirColours) {
         EXPECT_GT(covered, 400) << c.path;
         EXPECT_GT(near, covered / 3) << c.path;
     }
+}
+
+class IconsWithoutADeviceTest : public test::WorldTest {};
+
+TEST_F(IconsWithoutADeviceTest, AnIconIsTheFlatDrawingAndLeavesTheSceneAsItWas) {
+    const Model body = Model::Load("demo/body.json");
+    const size_t objects = platform::GameObject::Count();
+    const auto icon = content::MakeIcon(body, {.size = {48, 32}});
+    EXPECT_EQ(icon->Pixels().rgba, content::DrawFlatIcon(body, {.size = {48, 32}}).rgba);
+    EXPECT_EQ(icon->Width(), 48);
+    Step(2);
+    EXPECT_EQ(platform::GameObject::Count(), objects);
 }
 
 }  // namespace

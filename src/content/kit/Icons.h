@@ -2,6 +2,7 @@
 
 #include "content/kit/Model.h"
 #include "platform/render/Image.h"
+#include "platform/render/Texture.h"
 
 namespace content {
 
@@ -20,7 +21,15 @@ struct IconView {
     float margin = 0.08f;  ///< The share of the picture left clear round the model.
 };
 
+/// The layer that icon cameras draw, which no other camera should.
+inline constexpr int kIconLayer = 30;
+
 /// A picture of the model drawn without a graphics device: flat-shaded, with its textures, seen with no perspective.
 Image DrawFlatIcon(const Model& model, const IconView& view = {});
+
+/// The model's icon as a texture. Its pixels in memory are the flat drawing, so that play is the same with or without
+/// a graphics device; while one is open, a camera also draws the model into the texture on the device in the next
+/// frame, lit and shaded as the world is, far below the world on `kIconLayer`.
+TexturePtr MakeIcon(const Model& model, const IconView& view = {});
 
 }  // namespace content
