@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/KitTestSupport.h"
+#include "content/kit/ModelBuilder.h"
 #include "content/kit/SynthSound.h"
 #include "content/kit/Textures.h"
 #include "platform/scene/Random.h"
@@ -122,6 +123,17 @@ TEST_F(GeneratedContentTest, MakingTexturesAndSoundsLeavesPlaysGeneratorAlone) {
     (void)DrawTexture(Asset::Load("demo/bricks.json"));
     (void)content::Synthesize(Asset::Parse(R"({"layers": [{"wave": "noise"}]})", "sounds/hiss.json"));
     EXPECT_EQ(platform::Random().Value(), first);
+}
+
+TEST_F(GeneratedContentTest, ATextureRecipeBecomesOneSharedTextureWithItsSampling) {
+    const auto bricks = content::LoadTexture("demo/bricks.json");
+    EXPECT_EQ(bricks, content::LoadTexture("demo/bricks.json"));
+    EXPECT_EQ(bricks->Wrap(), platform::TextureWrap::Repeat);
+    EXPECT_EQ(bricks->Filter(), platform::TextureFilter::Linear);
+    EXPECT_EQ(bricks->Pixels().rgba, DrawTexture(Asset::Load("demo/bricks.json")).rgba);
+    EXPECT_EQ(content::LoadTexture("demo/face.json")->Wrap(), platform::TextureWrap::Clamp);
+    Restart();
+    EXPECT_NE(content::LoadTexture("demo/bricks.json"), bricks) << "each application draws its own";
 }
 
 }  // namespace
