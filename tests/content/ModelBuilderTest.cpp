@@ -79,8 +79,13 @@ TEST_F(ModelBuilderTest, JointsBecomeObjectsAndFixedPartsMergeIntoOneMeshEach) {
 
 TEST_F(ModelBuilderTest, ABuiltBodyDrawsItsPartsAndItsClipsMoveThem) {
     const platform::Camera& camera = FacingCamera();
-    GameObject& instance = content::ModelTemplate(body).Instantiate();
+    const platform::Template made = content::ModelTemplate(body);
+    GameObject& instance = made.Instantiate();
     EXPECT_NE(instance.Find("Spine")->Get<platform::BoxCollider>(), nullptr) << "the template has bones";
+    GameObject& other = made.Instantiate({0.f, -100.f, 0.f});  // out of sight
+    EXPECT_EQ(other.At("Head").At("Mesh").Require<platform::MeshRenderer>().GetMesh(),
+              instance.At("Head").At("Mesh").Require<platform::MeshRenderer>().GetMesh())
+        << "copies share their meshes";
     const platform::Image frame = Frame();
     const Color shirt = Seen(frame, camera, {0.f, 2.6f, 0.4f});
     EXPECT_GT(shirt.b, shirt.r + 0.2f) << "a blue shirt";

@@ -91,44 +91,74 @@ MaterialPtr PartMaterial(const std::string& texture) {
     return materials.emplace(texture, make()).first->second;
 }
 
-BuiltModel BuildModel(GameObject& root, const Model& model, bool withBones) {
-    BuiltModel built;
-    // The object of each joint, and the parts fixed to each joint (index + 1, 0 for the root) by texture.
-    std::vector<GameObject*> objects(model.parts.size(), nullptr);
+namespace {
+
+/// The merged mesh of the parts fixed to one joint, or to the root (`joint` -1), with a material for each sub-mesh.
+struct JointLook {
+    int joint = -1;
+    MeshPtr mesh;
+    std::vector<MaterialPtr> materials;
+};
+
+std::vector<JointLook> LooksOf(const Model& model) {
+    // The parts fixed to each joint (index + 1, 0 for the root), by texture.
     std::vector<std::vector<std::pair<std::string, Geometry>>> fixed(model.parts.size() + 1);
     for (size_t i = 0; i < model.parts.size(); ++i) {
         const ModelPart& part = model.parts[i];
-        if (part.isJoint) {
-            const int above = model.JointOf(part.parent);
-            GameObject& parent = above < 0 ? root : *objects[size_t(above)];
-            const Mat4 pose = (part.parent < 0 ? Mat4(1.f) : model.MatrixInJoint(part.parent)) * part.LocalMatrix();
-            GameObject& joint = parent.CreateChild(part.name, Vec3(pose[3]));
-            joint.SetLocalRotation(glm::quat_cast(glm::mat3(pose)));
-            objects[i] = &joint;
-            built.joints.emplace_back(model.PathOf(int(i)), &joint);
-            if (withBones && part.bone) AddBone(joint, *part.bone);
-        }
         auto& lists = fixed[size_t(model.JointOf(int(i)) + 1)];
         auto list =
             std::find_if(lists.begin(), lists.end(), [&](const auto& entry) { return entry.first == part.texture; });
-        if (list == lists.end()) list = lists.insert(lists.end(), {part.texture, Geometry()});
+        if (list == lists.end()) list = lists.emplace(lists.end(), part.texture, Geometry());
         list->second.Append(Geometry::Make(part.shape, part.size, part.round),
                             model.MatrixInJoint(int(i)) * glm::translate(Mat4(1.f), part.offset), part.color);
     }
+    std::vector<JointLook> looks;
     for (size_t owner = 0; owner < fixed.size(); ++owner) {
         if (fixed[owner].empty()) continue;
-        GameObject& holder = owner == 0 ? root : *objects[owner - 1];
-        auto& renderer = holder.CreateChild("Mesh").Add<MeshRenderer>(ToMesh(fixed[owner]));
-        std::vector<MaterialPtr> materials;
-        for (const auto& [texture, geometry] : fixed[owner]) materials.push_back(PartMaterial(texture));
-        renderer.SetMaterials(std::move(materials));
+        JointLook look{int(owner) - 1, ToMesh(fixed[owner]), {}};
+        for (const auto& [texture, geometry] : fixed[owner]) look.materials.push_back(PartMaterial(texture));
+        looks.push_back(std::move(look));
+    }
+    return looks;
+}
+
+BuiltModel Assemble(GameObject& root, const Model& model, const std::vector<JointLook>& looks, bool withBones) {
+    BuiltModel built;
+    std::vector<GameObject*> objects(model.parts.size(), nullptr);
+    for (size_t i = 0; i < model.parts.size(); ++i) {
+        const ModelPart& part = model.parts[i];
+        if (!part.isJoint) continue;
+        const int above = model.JointOf(part.parent);
+        GameObject& parent = above < 0 ? root : *objects[size_t(above)];
+        const Mat4 pose = (part.parent < 0 ? Mat4(1.f) : model.MatrixInJoint(part.parent)) * part.LocalMatrix();
+        GameObject& joint = parent.CreateChild(part.name, Vec3(pose[3]));
+        joint.SetLocalRotation(glm::quat_cast(glm::mat3(pose)));
+        objects[i] = &joint;
+        built.joints.emplace_back(model.PathOf(int(i)), &joint);
+        if (withBones && part.bone) AddBone(joint, *part.bone);
+    }
+    for (const JointLook& look : looks) {
+        GameObject& holder = look.joint < 0 ? root : *objects[size_t(look.joint)];
+        auto& renderer = holder.CreateChild("Mesh").Add<MeshRenderer>(look.mesh);
+        renderer.SetMaterials(look.materials);
         built.renderers.push_back(&renderer);
     }
     return built;
 }
 
+}  // namespace
+
+BuiltModel BuildModel(GameObject& root, const Model& model, bool withBones) {
+    return Assemble(root, model, LooksOf(model), withBones);
+}
+
 Template ModelTemplate(const Model& model) {
-    return Template(model.name, [model](GameObject& root) { BuildModel(root, model, true); });
+    // Every copy shares the meshes, made when the first copy is built.
+    auto looks = std::make_shared<std::optional<std::vector<JointLook>>>();
+    return Template(model.name, [model, looks](GameObject& root) {
+        if (!*looks) *looks = LooksOf(model);
+        Assemble(root, model, **looks, true);
+    });
 }
 
 }  // namespace content

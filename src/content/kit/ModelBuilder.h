@@ -26,7 +26,7 @@ struct BuiltModel {
 /// with a body's side while a joint's bone collider keeps its own. With `withBones`, each joint that has a bone
 /// carries its collider, switched off until a ragdoll switches it on.
 BuiltModel BuildModel(GameObject& root, const Model& model, bool withBones = false);
-/// A template named after the model that builds it, bones included.
+/// A template named after the model that builds it, bones included. Its copies share their meshes and materials.
 Template ModelTemplate(const Model& model);
 
 /// The texture recipe at `path` as a texture, drawn once per application and then shared.
