@@ -33,7 +33,9 @@ struct Geometry {
 
     /// Appends `other` moved by `transform`, its corners tinted by `tint`.
     void Append(const Geometry& other, const Mat4& transform, const Color& tint = colors::kWhite);
+    /// The box round every corner.
     Bounds LocalBounds() const;
+    /// Triangles, as the indices give them.
     size_t TriangleCount() const { return indices.size() / 3; }
 };
 

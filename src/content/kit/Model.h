@@ -59,6 +59,7 @@ struct Model {
     std::string name;
     std::vector<ModelPart> parts;
 
+    /// Reads a model from its file's contents; it is left unnamed.
     static Model Parse(const Asset& asset);
     /// Reads the model file at `path`, such as "models/human.json"; the model is named after the file.
     static Model Load(const std::string& path);

@@ -14,14 +14,18 @@ public:
     explicit Painter(Image& image) : image(image) {}
 
     Image& Target() const { return image; }
+    /// Pixels across and down.
     Vec2 Size() const { return {float(image.width), float(image.height)}; }
 
+    /// Sets every pixel, opacity included.
     void Fill(const Color& color);
+    /// `radii` in pixels across and down.
     void Ellipse(const Vec2& center, const Vec2& radii, const Color& color);
     /// A box from `min` to `max` with corners rounded by `radius`.
     void RoundedBox(const Vec2& min, const Vec2& max, float radius, const Color& color);
     /// A stroke with round ends, `width` across.
     void Line(const Vec2& from, const Vec2& to, float width, const Color& color);
+    /// Its corners in either order.
     void Triangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color& color);
     /// A stroke through the points with round joins.
     void Polyline(const std::vector<Vec2>& points, float width, const Color& color);

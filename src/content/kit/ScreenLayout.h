@@ -34,11 +34,14 @@ class ScreenLayout {
 public:
     /// Builds the screen file at `path`, such as "screens/lobby.json", on `root`, which gets the canvas.
     static ScreenLayout Build(GameObject& root, const std::string& path);
+    /// As the other, from a file's contents; errors about fields name the root object.
     static ScreenLayout Build(GameObject& root, const Asset& asset);
 
+    /// The canvas on the root, which decides the scale and the place in the pile of screens.
     Canvas& GetCanvas() const { return *canvas; }
     /// The widget of that name; a missing one is an error that names the screen file.
     GameObject& Field(std::string_view name) const;
+    /// The widget's component of type `T`; a missing one is an error.
     template <class T>
     T& Get(std::string_view name) const {
         return Field(name).Require<T>();

@@ -31,6 +31,7 @@ struct UiStyle {
     Color barColor = colors::kGreen;
     Color barBack = colors::kBlack;
 
+    /// Reads a style from its file's contents.
     static UiStyle Parse(const Asset& asset);
     /// "ui/style.json", read once per application.
     static const UiStyle& Get();
