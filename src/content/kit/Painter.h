@@ -13,6 +13,7 @@ class Painter {
 public:
     explicit Painter(Image& image) : image(image) {}
 
+    /// The image drawn on.
     Image& Target() const { return image; }
     /// Pixels across and down.
     Vec2 Size() const { return {float(image.width), float(image.height)}; }
