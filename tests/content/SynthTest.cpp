@@ -31,29 +31,49 @@ float Loudness(const std::vector<float>& samples, size_t from, size_t count) {
     return float(std::sqrt(sum / double(count)));
 }
 
-TEST(SynthTest, EffectsPeakAtTheirVolumeAndStartAndEndInSilence) {
+/// Scaled as every sound is: as loud as its volume asks, unless its peak meets the ceiling first.
+void ExpectLevel(const SynthSound& sound, float volume, const std::string& what) {
+    EXPECT_LE(sound.Peak(), SynthSound::kPeak * volume * 1.0001f) << what;
+    EXPECT_LE(sound.Loudness(), SynthSound::kLoudness * volume * 1.0001f) << what;
+    EXPECT_NEAR(std::max(sound.Peak() / SynthSound::kPeak, sound.Loudness() / SynthSound::kLoudness), volume, 1e-4f)
+        << what;
+}
+
+TEST(SynthTest, EffectsMatchInLevelNeverClipAndStartAndEndInSilence) {
     struct Case {
         std::string recipe;
-        float seconds, peak;
+        float seconds, volume;
     };
     const std::vector<Case> cases = {
         // Three layers that would sum far past full scale.
         {R"({"layers": [{"wave": "square", "pitch": 220, "length": 0.2, "release": 0.1, "volume": 3},
                         {"wave": "saw", "pitch": [220, 880], "length": 0.3, "volume": 3},
                         {"wave": "noise", "delay": 0.25, "length": 0.1, "release": 0.05, "lowpass": 2000}]})",
-         0.4f, SynthSound::kPeak},
-        {R"({"volume": 0.5, "layers": [{"wave": "sine", "pitch": 440, "length": 0.05, "volume": 0.01}]})", 0.15f,
-         SynthSound::kPeak * 0.5f},
+         0.4f, 1.f},
+        {R"({"volume": 0.5, "layers": [{"wave": "sine", "pitch": 440, "length": 0.05, "volume": 0.01}]})", 0.15f, 0.5f},
         {R"({"volume": 0.5, "layers": [{"wave": "triangle", "pitch": 300, "highpass": 200, "length": 0.05}]})", 0.15f,
-         SynthSound::kPeak * 0.5f},
+         0.5f},
+        // A sharp click: its peak meets the ceiling before it is as loud as the others.
+        {R"({"layers": [{"wave": "noise", "attack": 0.001, "length": 0.004, "release": 0.004}, {"wave": "sine",
+            "pitch": 100, "delay": 0.1, "length": 0.3, "volume": 0.001}]})",
+         0.5f, 1.f},
     };
     for (const Case& c : cases) {
         const SynthSound sound = Make(c.recipe);
         EXPECT_NEAR(sound.Seconds(), c.seconds, 1e-3f) << c.recipe;
-        EXPECT_NEAR(sound.Peak(), c.peak, 1e-4f) << c.recipe;
+        ExpectLevel(sound, c.volume, c.recipe);
         EXPECT_LT(std::abs(sound.samples.front()), 0.01f) << c.recipe;
         EXPECT_LT(std::abs(sound.samples.back()), 0.01f) << c.recipe;
         EXPECT_FALSE(sound.isLoop);
+    }
+    const SynthSound click = Make(cases.back().recipe);
+    EXPECT_NEAR(click.Peak(), SynthSound::kPeak, 1e-4f);
+    EXPECT_LT(click.Loudness(), SynthSound::kLoudness);
+    // Sounds of every make-up come out equally loud.
+    for (const char* wave : {"sine", "square", "saw", "noise"}) {
+        const SynthSound sound =
+            Make(fmt::format(R"({{"layers": [{{"wave": "{}", "length": 0.3, "volume": 0.2}}]}})", wave));
+        EXPECT_NEAR(sound.Loudness(), SynthSound::kLoudness, 1e-4f) << wave;
     }
     const std::string noise = R"({"seed": 4, "layers": [{"wave": "noise", "length": 0.1}]})";
     EXPECT_EQ(Make(noise).samples, Make(noise).samples) << "the same every run";
@@ -65,7 +85,7 @@ TEST(SynthTest, MusicLoopsWithTheTailOfTheLastNoteRingingIntoTheStart) {
         "tracks": [{"play": "bell", "notes": ". . . . . . . . . . . . . . . C4"}]})");
     ASSERT_TRUE(music.isLoop);
     EXPECT_EQ(music.samples.size(), size_t(2 * SynthSound::kSampleRate));
-    EXPECT_NEAR(music.Peak(), SynthSound::kPeak, 1e-4f);
+    ExpectLevel(music, 1.f, "music");
     const size_t tenth = SynthSound::kSampleRate / 10;
     EXPECT_GT(Loudness(music.samples, 0, tenth), 0.1f) << "the start carries the tail";
     EXPECT_LT(Loudness(music.samples, music.samples.size() / 2, tenth), 1e-4f) << "silence mid-bar";
@@ -83,8 +103,8 @@ TEST(SynthTest, ChordsDrumsAndHeldNotesFillTheirSteps) {
     };
     const SynthSound held = Make(R"({"tempo": 60, "beats": 1, "instruments": {"organ": {"wave": "sine",
         "release": 0.01}}, "tracks": [{"play": "organ", "notes": "A4 - . ."}]})");
-    EXPECT_GT(loudAt(held, 0), 0.3f);
-    EXPECT_GT(loudAt(held, 1), 0.3f);
+    EXPECT_GT(loudAt(held, 0), 0.15f);
+    EXPECT_GT(loudAt(held, 1), 0.15f);
     EXPECT_LT(loudAt(held, 2), 1e-3f);
 
     const SynthSound drums = Make(R"({"tempo": 60, "beats": 1, "tracks": [{"drums": ". k . ."}]})");
@@ -107,7 +127,7 @@ TEST(SynthTest, ChordsDrumsAndHeldNotesFillTheirSteps) {
 TEST(SynthTest, TheDemoSoundsRenderIntoClips) {
     for (const char* path : {"demo/coin.json", "demo/theme.json"}) {
         const SynthSound sound = content::Synthesize(Asset::Load(path));
-        EXPECT_NEAR(sound.Peak(), SynthSound::kPeak * (sound.isLoop ? 1.f : 0.8f), 1e-4f) << path;
+        ExpectLevel(sound, sound.isLoop ? 1.f : 0.8f, path);
         const auto clip = content::LoadSound(path);
         EXPECT_EQ(clip->FrameCount(), sound.samples.size());
         EXPECT_EQ(clip->SampleRate(), SynthSound::kSampleRate);
@@ -158,7 +178,7 @@ TEST_F(SynthMixTest, ALoopPlaysRoundAndRoundThroughTheMixWithoutAClick) {
         peak = std::max(peak, std::abs(mix[i]));
         if (i >= 2) step = std::max(step, std::abs(mix[i] - mix[i - 2]));
     }
-    EXPECT_GT(peak, 0.3f);
+    EXPECT_GT(peak, 0.15f);
     EXPECT_LE(peak, 1.f) << "nothing clips";
     EXPECT_LT(step, 0.06f) << "no click where a pass meets the next";
 }

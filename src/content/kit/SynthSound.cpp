@@ -107,11 +107,11 @@ void Render(std::vector<float>& out, int sampleRate, size_t start, const Voice& 
     }
 }
 
-/// Scales the sound so that its peak is `kPeak` times `volume`.
+/// Scales the sound to `kLoudness` times `volume`, or to where its peak meets `kPeak` times it if that comes first.
 void Normalise(SynthSound& sound, float volume) {
-    const float peak = sound.Peak();
-    if (peak <= 0.f) return;
-    const float gain = SynthSound::kPeak * Clamp01(volume) / peak;
+    const float peak = sound.Peak(), loudness = sound.Loudness();
+    if (peak <= 0.f || loudness <= 0.f) return;
+    const float gain = Clamp01(volume) * std::min(SynthSound::kPeak / peak, SynthSound::kLoudness / loudness);
     for (float& sample : sound.samples) sample *= gain;
 }
 
@@ -218,6 +218,19 @@ const Drum* DrumOf(char name) {
 }
 
 }  // namespace
+
+float SynthSound::Loudness() const {
+    const size_t stretch = std::max<size_t>(1, size_t(kStretchSeconds * float(sampleRate)));
+    const size_t count = std::min(stretch, samples.size());
+    // Stretches that overlap by half, so that a burst across a boundary is measured whole.
+    double loudest = 0.;
+    for (size_t from = 0; from + count <= samples.size(); from += std::max<size_t>(1, count / 2)) {
+        double sum = 0.;
+        for (size_t i = from; i < from + count; ++i) sum += double(samples[i]) * samples[i];
+        loudest = std::max(loudest, sum / double(count));
+    }
+    return float(std::sqrt(loudest));
+}
 
 float SynthSound::Peak() const {
     float peak = 0.f;

@@ -11,8 +11,13 @@ namespace content {
 /// Mono samples made by the synthesiser, from -1 to 1.
 struct SynthSound {
     static constexpr int kSampleRate = 44100;  ///< Frames a second.
-    /// The loudest sample of every sound; some headroom under full scale so that mixing a few rarely clips.
+    /// The ceiling of every sound's samples; some headroom under full scale so that mixing a few rarely clips.
     static constexpr float kPeak = 0.89f;
+    /// The level of every sound at volume 1, as `Loudness` measures it, so that sounds match; a sound whose peak would
+    /// pass `kPeak` first stays quieter.
+    static constexpr float kLoudness = 0.25f;
+    /// Seconds of each stretch over which loudness is measured.
+    static constexpr float kStretchSeconds = 0.05f;
 
     std::vector<float> samples;
     int sampleRate = kSampleRate;
@@ -22,12 +27,14 @@ struct SynthSound {
     float Seconds() const { return float(samples.size()) / float(sampleRate); }
     /// The largest magnitude of any sample.
     float Peak() const;
+    /// The root mean square of the loudest stretch of the sound: how loud it gets, which silence does not lower.
+    float Loudness() const;
     /// The samples as a clip that sources can play.
     std::shared_ptr<const AudioClip> ToClip(std::string name) const;
 };
 
-/// Renders a sound effect: layers of one voice each, mixed and then scaled so that the peak is `kPeak` times the
-/// recipe's "volume" (default 1), so that effects match in level and nothing clips.
+/// Renders a sound effect: layers of one voice each, mixed and then scaled to `kLoudness` times the recipe's "volume"
+/// (default 1), or less where the peak would pass `kPeak` times it, so that sounds match in level and none clips.
 ///
 ///     {"volume": 0.8, "layers": [
 ///         {"wave": "square", "pitch": [660, 1320], "length": 0.08, "decay": 0.05, "sustain": 0.4, "release": 0.1},
