@@ -6,8 +6,8 @@ namespace content {
 
 namespace {
 
-constexpr int kSegments = 20;    ///< Steps round a curved solid.
-constexpr int kCornerSteps = 3;  ///< Steps round each rounded edge of a box.
+constexpr int kSegments = 16;    ///< Steps round a curved solid: round enough for chunky toys, and cheap.
+constexpr int kCornerSteps = 2;  ///< Steps round each rounded edge of a box.
 
 /// A side of a box: its outward normal and two axes along it, chosen so that corners run clockwise seen from outside.
 struct Face {
