@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -7,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/input/Input.h"
+#include "platform/media/Picture.h"
 #include "platform/outside/CallLog.h"
 #include "platform/outside/Gallery.h"
 #include "platform/outside/Mediation.h"
@@ -15,6 +18,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/storage/Preferences.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/SpriteImage.h"
+#include "platform/widgets/Text.h"
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
 
@@ -33,6 +41,42 @@ private:
         for (const auto& touch : platform::Input::Touches()) seen.push_back(touch);
     }
 };
+
+/// A screen canvas of one unit to the pixel on a screen of `size`.
+platform::GameObject& MakeCanvas(const platform::Vec2& size) {
+    platform::GameObject& object = platform::GameObject::Create("Canvas");
+    object.Add<platform::Canvas>().referenceSize = size;
+    return object;
+}
+
+/// A widget that covers the share `min` to `max` of its parent.
+platform::GameObject& MakeStretched(platform::GameObject& parent, const std::string& name, const platform::Vec2& min,
+                                    const platform::Vec2& max) {
+    auto& rect = parent.CreateChild(name).Add<platform::RectTransform>();
+    rect.SetAnchors(min, max);
+    rect.SetSizeDelta({0.f, 0.f});
+    return rect.Node();
+}
+
+/// A widget of `size` whose centre is `center` canvas units from its parent's bottom left.
+platform::GameObject& MakeRect(platform::GameObject& parent, const std::string& name, const platform::Vec2& center,
+                               const platform::Vec2& size) {
+    auto& rect = parent.CreateChild(name).Add<platform::RectTransform>();
+    rect.SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(center);
+    return rect.Node();
+}
+
+/// A button that counts its clicks.
+platform::Button& MakeButton(platform::GameObject& parent, const std::string& name, const platform::Vec2& center,
+                             int& clicks) {
+    platform::GameObject& object = MakeRect(parent, name, center, {200.f, 100.f});
+    object.Add<platform::SpriteImage>();
+    auto& button = object.Add<platform::Button>();
+    button.onClick.Add(&button, [&clicks] { ++clicks; });
+    return button;
+}
 
 /// A driver on a fresh data folder; the game must catch no exception.
 class DriverTest : public ::testing::Test {
@@ -84,7 +128,13 @@ TEST_F(DriverTest, MalformedCommandsAnswerAnErrorAndChangeNothing) {
                             "ads banner",
                             "ads video interstitial",
                             "app away",
-                            "gallery"}) {
+                            "gallery",
+                            "widgets now",
+                            "press",
+                            "press Lobby Play",
+                            "press Nowhere",
+                            "shot",
+                            "shot frame.png"}) {
         const ordered_json answer = driver->Execute(bad);
         EXPECT_EQ(answer["ok"], false) << bad;
         EXPECT_TRUE(answer["error"].is_string()) << bad;
@@ -114,6 +164,7 @@ TEST_F(DriverTest, CommandsAnswerInOrder) {
         {"key tab down", {{"ok", true}}},
         {"clock 3600", {{"ok", true}}},
         {"calls", {{"ok", true}, {"calls", ordered_json::array()}}},
+        {"widgets", {{"ok", true}, {"widgets", ordered_json::array()}}},
         {"step 1", {{"ok", true}, {"frame", 4}}},
     };
     for (const auto& [line, expected] : script) EXPECT_EQ(driver->Execute(line), expected) << line;
@@ -222,6 +273,69 @@ TEST_F(DriverTest, TheGalleryAnswersTheNamedFileInALaterFrame) {
     ASSERT_EQ(answers, 1);
     ASSERT_TRUE(picked);
     EXPECT_EQ(*picked, std::filesystem::absolute("pictures/my face.png"));
+}
+
+TEST_F(DriverTest, WidgetsListTheShownButtonsAndLabelsAndPressTapsOnlyAPressableOne) {
+    Run("step 1");
+    platform::GameObject& lobby = MakeStretched(MakeCanvas({800.f, 600.f}), "Lobby", {0.f, 0.f}, {1.f, 1.f});
+    int playClicks = 0, shopClicks = 0, lockedClicks = 0;
+    platform::Button& play = MakeButton(lobby, "Play", {200.f, 500.f}, playClicks);
+    auto& label = MakeStretched(play.Node(), "Label", {0.f, 0.f}, {1.f, 1.f}).Add<platform::Text>();
+    label.SetText("PLAY");
+    label.raycastTarget = false;
+    MakeButton(lobby, "Shop", {600.f, 500.f}, shopClicks);
+    MakeRect(lobby, "Cover", {600.f, 500.f}, {300.f, 300.f}).Add<platform::SpriteImage>();
+    MakeButton(lobby, "Locked", {200.f, 200.f}, lockedClicks).interactable = false;
+    MakeRect(lobby, "Title", {400.f, 300.f}, {300.f, 50.f}).Add<platform::Text>().SetText("Welcome");
+    Run("step 1");
+
+    const auto widget = [](const char* name, float x, float y, float width, float height, const char* text,
+                           bool pressable) {
+        return ordered_json{{"name", name},
+                            {"rect", {{"x", x}, {"y", y}, {"width", width}, {"height", height}}},
+                            {"text", text},
+                            {"pressable", pressable}};
+    };
+    EXPECT_EQ(Run("widgets")["widgets"], ordered_json::array({
+                                             widget("Lobby/Play", 100, 50, 200, 100, "PLAY", true),
+                                             widget("Lobby/Play/Label", 100, 50, 200, 100, "PLAY", false),
+                                             widget("Lobby/Shop", 500, 50, 200, 100, "", false),
+                                             widget("Lobby/Locked", 100, 350, 200, 100, "", false),
+                                             widget("Lobby/Title", 250, 275, 300, 50, "Welcome", false),
+                                         }));
+
+    for (const char* unpressable : {"press Lobby/Shop", "press Lobby/Locked", "press Lobby/Play/Label",
+                                    "press Lobby/Cover", "press Canvas/Lobby/Play"}) {
+        EXPECT_EQ(driver->Execute(unpressable)["ok"], false) << unpressable;
+    }
+    EXPECT_EQ(driver->Frame(), 2) << "a press that fails runs no frame";
+    EXPECT_EQ(Run("press Lobby/Play")["frame"], 5);
+    EXPECT_EQ(playClicks, 1);
+    EXPECT_EQ(shopClicks + lockedClicks, 0);
+    EXPECT_TRUE(platform::Input::Touches().empty()) << "the finger is lifted";
+}
+
+TEST(DriverPictureTest, AShotIsThePngOfTheDrawnFrame) {
+    TempFolder data;
+    playtest::Driver driver({.dataFolder = data.Path(), .screenSize = {64, 48}, .drawsPicture = true});
+    const auto file = data.Path() / "frame.png";
+    EXPECT_EQ(driver.Execute("shot " + file.string())["ok"], false) << "nothing is drawn before the first frame";
+    driver.Step(1);
+    platform::GameObject& canvas = MakeCanvas({64.f, 48.f});
+    MakeStretched(canvas, "Left", {0.f, 0.f}, {0.5f, 1.f}).Add<platform::SpriteImage>().color = platform::colors::kRed;
+    driver.Step(1);
+    EXPECT_EQ(driver.Execute("shot " + file.string()), ordered_json({{"ok", true}}));
+
+    std::ifstream stream(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    const platform::Image picture = platform::LoadPicture(file);
+
+    ASSERT_EQ(picture.width, 64);
+    ASSERT_EQ(picture.height, 48);
+    EXPECT_EQ(picture.Pixel(10, 24), platform::colors::kRed);
+    EXPECT_NE(picture.Pixel(54, 24), platform::colors::kRed);
+    EXPECT_EQ(platform::Log::ExceptionCount(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -15,15 +16,21 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Game.h"
+#include "platform/media/Picture.h"
 #include "platform/outside/CallLog.h"
 #include "platform/outside/LocalGallery.h"
 #include "platform/outside/LocalMediation.h"
 #include "platform/outside/Reachability.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Preferences.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/WidgetSystem.h"
 
 namespace playtest {
 
@@ -105,6 +112,43 @@ constexpr std::array<std::pair<std::string_view, AdFill>, 3> kAdFills{{
 }};
 constexpr std::array<std::pair<std::string_view, bool>, 2> kAppStates{{{"foreground", true}, {"background", false}}};
 
+/// The finger that `press` taps with, clear of those that a script is likely to use.
+constexpr int kPressFinger = 99;
+/// A tap's frames: down, up, and one for what the press sets off.
+constexpr int kPressFrames = 3;
+
+/// A button or a label as the player sees it.
+struct ShownControl {
+    std::string name;
+    platform::Vec2 topLeft;  ///< Pixels from the top left of the screen.
+    platform::Vec2 size;     ///< Pixels.
+    std::string text;
+    bool isPressable = false;
+};
+
+/// The names of the objects from below the root canvas's object down to `object`, joined by '/'.
+std::string NameBelowCanvas(const platform::GameObject& object, const platform::GameObject& canvas) {
+    std::string name = object.name;
+    for (const platform::GameObject* above = object.Parent(); above && above != &canvas; above = above->Parent())
+        name = above->name + "/" + name;
+    return name;
+}
+
+/// Every shown button and label, in drawing order.
+std::vector<ShownControl> ShownControls() {
+    std::vector<ShownControl> controls;
+    for (const platform::WidgetInfo& widget : platform::WidgetSystem::List()) {
+        const platform::GameObject& object = *widget.object;
+        if (!object.Get<platform::Button>() && !object.Get<platform::Text>()) continue;
+        const platform::Canvas* canvas = platform::Canvas::RootOf(object);
+        // A root canvas that is itself a button or a label is named by its own object.
+        const std::string name =
+            canvas && &canvas->Node() != &object ? NameBelowCanvas(object, canvas->Node()) : object.name;
+        controls.push_back({name, widget.topLeft, widget.size, widget.text, widget.isPressable});
+    }
+    return controls;
+}
+
 /// One command of the protocol: its word, how it is written, how many words it takes, and what it does, filling in
 /// its answer.
 struct Command {
@@ -117,7 +161,7 @@ struct Command {
 
 constexpr size_t kToLineEnd = std::numeric_limits<size_t>::max();
 
-const std::array<Command, 12> kCommands{{
+const std::array<Command, 15> kCommands{{
     {"quit", "quit", 1, 1, [](Driver& driver, const CommandLine&, ordered_json&) { driver.Quit(); }},
     {"step", "step FRAMES", 2, 2,
      [](Driver& driver, const CommandLine& line, ordered_json& answer) {
@@ -176,6 +220,15 @@ const std::array<Command, 12> kCommands{{
      [](Driver& driver, const CommandLine& line, ordered_json&) {
          driver.SetInForeground(ParseChoice(line[1], kAppStates, "the app"));
      }},
+    {"widgets", "widgets", 1, 1,
+     [](Driver& driver, const CommandLine&, ordered_json& answer) { answer["widgets"] = driver.Widgets(); }},
+    {"press", "press NAME", 2, 2,
+     [](Driver& driver, const CommandLine& line, ordered_json& answer) {
+         driver.Press(line[1]);
+         answer["frame"] = driver.Frame();
+     }},
+    {"shot", "shot FILE", 2, kToLineEnd,
+     [](Driver& driver, const CommandLine& line, ordered_json&) { driver.Shot(std::filesystem::path(line.From(1))); }},
     {"gallery", "gallery PATH", 2, kToLineEnd,
      [](Driver& driver, const CommandLine& line, ordered_json&) {
          driver.SetGalleryAnswer(std::filesystem::path(line.From(1)));
@@ -194,6 +247,11 @@ const Command& Find(std::string_view name) {
 Driver::Driver(DriverOptions options) : options(std::move(options)) {
     app = std::make_unique<platform::Application>(platform::AppOptions{
         .dataFolder = this->options.dataFolder, .seed = this->options.seed, .screenSize = this->options.screenSize});
+    if (this->options.drawsPicture) {
+        // The picture is only ever read back, never shown.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        graphics = std::make_unique<platform::Graphics>(platform::GraphicsOptions{.size = this->options.screenSize});
+    }
     platform::SceneManager& scenes = platform::Scenes();
     content::BuildGame(scenes);
     // Finishes at the start of the first frame, so the game starts at the first step.
@@ -261,7 +319,8 @@ ordered_json Driver::State() const {
 void Driver::Touch(int fingerId, platform::TouchPhase phase, const platform::Vec2& position) {
     App();
     // The platform counts pixels from the bottom left.
-    platform::InputFeed::ReportTouch(fingerId, phase, {position.x, float(options.screenSize.y) - position.y});
+    platform::InputFeed::ReportTouch(fingerId, phase,
+                                     {position.x, float(platform::Input::ScreenSize().y) - position.y});
 }
 
 void Driver::Key(platform::Key key, bool isDown) {
@@ -332,7 +391,46 @@ void Driver::SetGalleryAnswer(const std::filesystem::path& file) {
         {.permission = platform::GalleryPermission::Granted, .file = std::filesystem::absolute(file)});
 }
 
+ordered_json Driver::Widgets() const {
+    App();
+    ordered_json widgets = ordered_json::array();
+    for (const ShownControl& control : ShownControls()) {
+        widgets.push_back({{"name", control.name},
+                           {"rect",
+                            {{"x", control.topLeft.x},
+                             {"y", control.topLeft.y},
+                             {"width", control.size.x},
+                             {"height", control.size.y}}},
+                           {"text", control.text},
+                           {"pressable", control.isPressable}});
+    }
+    return widgets;
+}
+
+void Driver::Press(std::string_view name) {
+    App();
+    const std::vector<ShownControl> controls = ShownControls();
+    const auto found = std::find_if(controls.rbegin(), controls.rend(),
+                                    [&](const ShownControl& control) { return control.name == name; });
+    if (found == controls.rend()) throw CommandError(fmt::format("no widget \"{}\" is shown", name));
+    if (!found->isPressable) throw CommandError(fmt::format("\"{}\" is not pressable", name));
+    const platform::Vec2 center = found->topLeft + found->size / 2.f;
+    Touch(kPressFinger, platform::TouchPhase::Began, center);
+    Step(1);
+    Touch(kPressFinger, platform::TouchPhase::Ended, center);
+    Step(kPressFrames - 1);
+}
+
+void Driver::Shot(const std::filesystem::path& file) const {
+    App();
+    if (!graphics) throw CommandError("nothing is drawn without --picture");
+    if (frame == 0) throw CommandError("no frame has been drawn yet");
+    platform::SavePng(graphics->ReadFrame(), file);
+}
+
 void Driver::Quit() {
+    // The device goes first, as it came after the application.
+    graphics.reset();
     app.reset();
 }
 

@@ -13,7 +13,8 @@
 
 namespace platform {
 class Application;
-}
+class Graphics;
+}  // namespace platform
 
 namespace playtest {
 
@@ -23,6 +24,9 @@ struct DriverOptions {
     platform::Vec2i screenSize{1280, 720};  ///< Pixels.
     /// "HOST" or "HOST:PORT" of the promotion feed; empty for the game's own.
     std::string promoHost;
+    /// Draws every frame on an offscreen graphics device of `screenSize`. Without it nothing is drawn, and play is
+    /// the same.
+    bool drawsPicture = false;
 };
 
 /// Which ads the ad networks can fill, from the best down: with a video there are all kinds, with an interstitial
@@ -67,6 +71,15 @@ public:
     /// The file that the picture picker answers next, as if the player chose it.
     void SetGalleryAnswer(const std::filesystem::path& file);
 
+    /// Every shown button and label, bottom first: `name` (the fields that lead to it from its screen), `rect` (`x`,
+    /// `y`, `width`, `height` in pixels from the top left), `text` and `pressable` (enabled and not covered).
+    nlohmann::ordered_json Widgets() const;
+    /// Taps the centre of the topmost shown widget of that name with a real touch, and runs the 3 frames of a tap.
+    /// Throws when there is none, or when it is not pressable.
+    void Press(std::string_view name);
+    /// Writes the last frame drawn as a PNG file. Throws without a picture.
+    void Shot(const std::filesystem::path& file) const;
+
     /// Ends the game in order.
     void Quit();
 
@@ -77,6 +90,7 @@ public:
 private:
     DriverOptions options;
     std::unique_ptr<platform::Application> app;
+    std::unique_ptr<platform::Graphics> graphics;
     int64_t frame = 0;
 };
 

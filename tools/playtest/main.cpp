@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/render/Graphics.h"
 #include "playtest/Driver.h"
 
 namespace {
@@ -47,12 +49,19 @@ int main(int argc, char** argv) {
         ->check([](const std::string& text) {
             return IsHostAndPort(text) ? std::string() : "a host is HOST or HOST:PORT, such as 127.0.0.1:2688";
         });
+    cli.add_flag("--picture", options.drawsPicture, "Draws every frame offscreen, so that shots can be taken");
     CLI11_PARSE(cli, argc, argv);
     ParseSize(size, options.screenSize);
 
-    playtest::Driver driver(options);
-    for (std::string line; !driver.HasQuit() && std::getline(std::cin, line);) {
-        std::cout << driver.Execute(line).dump() << '\n' << std::flush;
+    std::optional<playtest::Driver> driver;
+    try {
+        driver.emplace(options);
+    } catch (const platform::GraphicsError& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return 1;
+    }
+    for (std::string line; !driver->HasQuit() && std::getline(std::cin, line);) {
+        std::cout << driver->Execute(line).dump() << '\n' << std::flush;
     }
     return 0;
 }
