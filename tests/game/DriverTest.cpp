@@ -154,6 +154,8 @@ TEST_F(DriverTest, CommandsAnswerInOrder) {
         {"pref volume", {{"ok", true}, {"value", 0.25}}},
         {"pref name text  Ann  Lee ", {{"ok", true}}},
         {"pref name", {{"ok", true}, {"value", "Ann  Lee "}}},
+        {"pref line text from a file\r", {{"ok", true}}},
+        {"pref line", {{"ok", true}, {"value", "from a file"}}},
         {"pref empty text", {{"ok", true}}},
         {"pref empty", {{"ok", true}, {"value", ""}}},
         {"network off", {{"ok", true}}},

@@ -47,7 +47,7 @@ public:
 /// A command line split at white space, keeping where each word begins so that a last argument can run to the end.
 class CommandLine {
 public:
-    explicit CommandLine(std::string_view text) : text(text) {
+    explicit CommandLine(std::string_view line) : text(line.substr(0, line.find_last_not_of("\r\n") + 1)) {
         for (size_t at = 0;;) {
             at = text.find_first_not_of(kSpaces, at);
             if (at == std::string_view::npos) break;
@@ -59,7 +59,8 @@ public:
 
     size_t Count() const { return words.size(); }
     std::string_view operator[](size_t index) const { return words[index]; }
-    /// The line from word `index` to its end as written, inner spaces and all; empty when there is no such word.
+    /// The line from word `index` to its end as written, inner and trailing spaces and all, but for a line break;
+    /// empty when there is no such word.
     std::string_view From(size_t index) const {
         return index < words.size() ? text.substr(size_t(words[index].data() - text.data())) : std::string_view();
     }
