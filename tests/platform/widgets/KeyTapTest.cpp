@@ -3,7 +3,9 @@
 #include "platform/host/InputRouter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Joystick.h"
 #include "platform/widgets/KeyTap.h"
+#include "platform/widgets/LookArea.h"
 #include "platform/widgets/WidgetFixture.h"
 
 namespace test {
@@ -42,6 +44,25 @@ TEST_F(KeyTapTest, ABoundKeyTapsItsWidgetAsAFingerWould) {
     router.KeyChanged(HostKey::Space, false);
     Frame();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(KeyTapTest, InAMatchTheHostsFingersDriveTheThumbStickAndTheLookArea) {
+    auto& canvas = MakeCanvas();
+    // Away from where the host's fingers land for controls that do not tell it.
+    auto& moveArea = MakeImage(canvas.Node(), "MoveArea", {960, 300}, {300, 300});
+    auto& stick = moveArea.Node().Add<platform::Joystick>();
+    auto& look = MakeImage(canvas.Node(), "LookArea", {1750, 300}, {300, 300}).Node().Add<platform::LookArea>();
+    platform::Input::Cursor().isVisible = false;
+    Frame();
+    router.KeyChanged(HostKey::W, true);
+    Frame();
+    Frame();
+    EXPECT_EQ(stick.Value(), platform::Vec2(0, 1));
+
+    look.TakeDelta();
+    router.MouseMoved({0, 0}, {96, 0});  // beyond the screen's edge, as a captured mouse may go
+    Frame();
+    EXPECT_NEAR(look.TakeDelta().x, 0.05f, 1e-5f);
 }
 
 }  // namespace
