@@ -109,10 +109,10 @@ void Character::OnDestroy() {
 void Character::OnEnable() {
     platform::NavMeshAgent* agent = navigationAgent.Get();
     if (!agent || agent->IsOnNavMesh()) return;
+    agent->SetEnabled(true);
     platform::NavMeshHit hit;
     // Without a mesh point near, the agent stays where it is.
     if (platform::NavMesh::SamplePosition(Node().Position(), kEnableSampleDistance, hit)) agent->Warp(hit.position);
-    agent->SetEnabled(true);
 }
 
 void Character::OnDisable() {
