@@ -260,6 +260,9 @@ void LevelManager::GiveRole(Character& character, Role role, bool isPlayer, int3
         }
     }
     character.SetRole(role);
+    // A body that already had this role raises no change; it is counted on its side all the same.
+    sideCount.ChangeRole(CastIndex(character), role);
+    SyncCounts();
     if (!EnumUti::IsHuman(role)) killersPlaced += 1;
     if (auto* healthBar = character.Node().GetInChildren<WorldspaceHealthBar>(true)) healthBar->Init(character);
 }
@@ -291,7 +294,8 @@ void LevelManager::SyncCounts() {
 }
 
 void LevelManager::CheckResult() {
-    if (result != LevelResult::NotDecided) return;
+    // After a revive the match waits for play to resume, when the player's body is back.
+    if (result != LevelResult::NotDecided || isResultCheckPending) return;
     const Character* body = player.Get();
     const LevelResult decided =
         sideCount.Decide(body != nullptr, body && body->IsAlive(), body ? body->GetRole() : playerRole);
@@ -301,10 +305,15 @@ void LevelManager::CheckResult() {
 void LevelManager::Update() {
     if (!isResultCheckPending) return;
     const GameManager* gameManager = Game();
-    const Character* body = player.Get();
     if (!gameManager || gameManager->GameStateController().CurrentGameState != GameState::IN_GAME) return;
-    if (body && !body->IsAlive()) return;
+    // The revived body is back a frame after the recount; a player still dead a frame into play stays dead.
+    const Character* body = player.Get();
+    if (body && !body->IsAlive() && !hasPlayResumed) {
+        hasPlayResumed = true;
+        return;
+    }
     isResultCheckPending = false;
+    hasPlayResumed = false;
     CheckResult();
 }
 
@@ -319,6 +328,7 @@ void LevelManager::EndGame(LevelResult levelResult) {
 
     result = levelResult;
     isResultCheckPending = false;
+    hasPlayResumed = false;
     StopAllRoutines();
     GameManager* gameManager = Game();
     if (gameManager) {
@@ -378,6 +388,7 @@ void LevelManager::Revive() {
     if (!EnumUti::IsHuman(playerRole) && gameTime <= 0.f) gameTime = kRevivedKillerClock;
     isRevived = false;
     isResultCheckPending = true;
+    hasPlayResumed = false;
 }
 
 bool LevelManager::RequestKeySpawn() {

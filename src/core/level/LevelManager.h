@@ -157,6 +157,8 @@ private:
     detail::SideCount sideCount;
     /// Set by a revive: the match is decided again once play resumes with the player back.
     bool isResultCheckPending = false;
+    /// A frame of play has passed while the check was pending.
+    bool hasPlayResumed = false;
 };
 
 }  // namespace game
