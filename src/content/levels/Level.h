@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/kit/Asset.h"
+#include "content/levels/LevelGrid.h"
+
+namespace content {
+
+/// Which level controller runs the level.
+enum class LevelController : uint8_t {
+    Normal = 0,
+    Tutorial = 1,        ///< The player's role is fixed.
+    ConstantAttack = 2,  ///< The player attacks all the time, and the dead scatter coins.
+};
+
+/// One entry of a level's cast: characters of a role, the player's included.
+struct CastEntry {
+    std::string role;
+    int amount = 1;
+};
+
+/// Where the lobby looks at the map from.
+struct CameraPose {
+    Vec3 position;
+    Quat rotation;
+};
+
+/// A level file of `assets/levels/`: a map grid of cells, what the level controller needs, and the placements that
+/// the placers turn into objects. Reading it checks it whole, so that a level that loads also builds.
+///
+///     {"name": "Backyard", "theme": "meadow", "cellSize": 4, "mapSize": 120,
+///      "cast": [{"role": "NextBot", "amount": 2}, {"role": "Gunner", "amount": 4}], "spawns": ["S", [10, -20]],
+///      "lobbyCamera": {"at": [0, 45, -70], "lookAt": "c"},
+///      "map": ["#####", "#S.c#", "#####"],
+///      "placements": [{"kind": "weaponPicker", "at": "c", "yaw": 90, "role": "Gunner"}]}
+///
+/// A position is a spot's letter in the map, or [x, z] in world units; it lies on the ground of its cell.
+struct Level {
+    /// World units of a cell's side, of a wall, of low cover and of one height step, unless the file says otherwise.
+    static constexpr float kCellSize = 4.f;
+    static constexpr float kWallHeight = 8.f;
+    static constexpr float kCoverHeight = 2.f;
+    static constexpr float kStepHeight = 0.4f;
+    /// World units that a jump rises at most; walls must stand higher.
+    static constexpr float kJumpRise = 4.f;
+
+    /// `path` is relative to the asset folder: "levels/backyard.json".
+    static Level Load(const std::string& path);
+    explicit Level(const Asset& file);
+
+    /// The point on the ground that a position of the file stands for: a spot's letter or [x, z].
+    Vec3 ToWorld(const Asset& at) const;
+    /// World height of the ground of a cell: 0 on floor, the top of a raised cell, wall or cover.
+    float GroundHeight(int column, int row) const;
+
+    std::string name;
+    std::string theme;  ///< A file of `assets/themes/`, without its extension.
+    LevelController controller = LevelController::Normal;
+    LevelGrid grid;
+    Vec3 mapCenter;       ///< The grid is centred on the origin.
+    float mapSize = 0.f;  ///< World units along the side of the square that random spawn points are drawn from.
+    float wallHeight = kWallHeight;
+    float coverHeight = kCoverHeight;
+    float stepHeight = kStepHeight;
+    float levelTime = 60.f;  ///< Game seconds on the level clock.
+    bool adsInMiddle = false;
+    std::optional<std::string> playerRole;  ///< A fixed role for the player.
+    std::optional<std::string> difficulty;  ///< A difficulty that overrides the game's.
+    std::vector<CastEntry> cast;
+    std::vector<Vec3> spawns;  ///< The first is where the player starts in the early levels.
+    CameraPose lobbyCamera;
+    Asset file;
+    std::vector<Asset> placements;  ///< Each an object with at least a "kind".
+};
+
+}  // namespace content

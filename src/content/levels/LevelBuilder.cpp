@@ -1,0 +1,72 @@
+#include "content/levels/LevelBuilder.h"
+
+#include "core/Layers.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Scene.h"
+
+namespace content {
+
+namespace {
+
+/// Adds a box collider that fills `box` to an object that stands at the origin.
+void AddBox(GameObject& object, const Bounds& box) {
+    object.Add<platform::BoxCollider>(box.Size(), box.Center());
+}
+
+}  // namespace
+
+GameObject& LevelBuilder::Build(const Level& level, platform::Scene& scene) const {
+    for (const Asset& entry : level.placements) (void)PlacerOf(entry);
+
+    const LevelGrid& grid = level.grid;
+    GameObject& root = scene.Create(level.name);
+
+    GameObject& ground = root.CreateChild(std::string(kGround));
+    ground.SetLayer(layers::kDefault);
+    for (const CellRect& rect :
+         grid.Merge([&](int column, int row) { return grid.KindAt(column, row) != CellKind::Gap; })) {
+        AddBox(ground, grid.RectBounds(rect, -kFloorDepth, 0.f));
+    }
+    for (int steps = 1; steps <= 9; ++steps) {
+        const auto raised = [&](int column, int row) {
+            return grid.KindAt(column, row) == CellKind::Step && grid.StepsAt(column, row) == steps;
+        };
+        for (const CellRect& rect : grid.Merge(raised)) {
+            AddBox(ground, grid.RectBounds(rect, 0.f, float(steps) * level.stepHeight));
+        }
+    }
+
+    GameObject& walls = root.CreateChild(std::string(kWalls));
+    walls.SetLayer(layers::kDefault);
+    GameObject& obstacles = root.CreateChild(std::string(kObstacles));
+    obstacles.SetLayer(layers::kObstacle);
+    for (const auto& [kind, height] :
+         {std::pair{CellKind::Wall, level.wallHeight}, {CellKind::Cover, level.coverHeight}}) {
+        for (const CellRect& rect : grid.Merge([&](int column, int row) { return grid.KindAt(column, row) == kind; })) {
+            const Bounds box = grid.RectBounds(rect, 0.f, height);
+            AddBox(walls, box);
+            AddBox(obstacles, box);
+        }
+    }
+    return root;
+}
+
+Placers::mapped_type LevelBuilder::PlacerOf(const Asset& entry) const {
+    const Asset kind = entry["kind"];
+    const auto placer = placers.find(kind.As<std::string>());
+    if (placer == placers.end()) kind.Fail("\"" + kind.As<std::string>() + "\" is no kind of placement");
+    return placer->second;
+}
+
+void LevelBuilder::Place(const Level& level, GameObject& root, LevelManager& manager) const {
+    const auto toWorld = [&level](const Asset& at) { return level.ToWorld(at); };
+    for (const Asset& entry : level.placements) {
+        const auto at = entry.Find("at");
+        GameObject& object =
+            root.CreateChild(entry.Get<std::string>("kind"), at ? level.ToWorld(*at) : level.mapCenter);
+        object.SetLocalRotation(Euler(0.f, entry.Get("yaw", 0.f), 0.f));
+        PlacerOf(entry)(Placement{entry, object, manager, toWorld});
+    }
+}
+
+}  // namespace content
