@@ -43,7 +43,7 @@ struct Level {
     static constexpr float kCellSize = 4.f;
     static constexpr float kWallHeight = 8.f;
     static constexpr float kCoverHeight = 2.f;
-    static constexpr float kStepHeight = 0.4f;
+    static constexpr float kStepHeight = 0.3f;  ///< What a character steps up without a jump.
     /// World units that a jump rises at most; walls must stand higher.
     static constexpr float kJumpRise = 4.f;
 

@@ -1,12 +1,19 @@
 #include "content/levels/LevelBuilder.h"
 
 #include "core/Layers.h"
+#include "platform/navigation/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 
 namespace content {
 
 namespace {
+
+/// World units of the walkers that the mesh is baked for: a human, and room for bigger killers to pass.
+constexpr float kAgentRadius = 0.8f;
+constexpr float kAgentHeight = 4.f;
+/// Share of a height step that the mesh may climb beyond the step itself, since the bake measures in layers.
+constexpr float kClimbSlack = 0.25f;
 
 /// Adds a box collider that fills `box` to an object that stands at the origin.
 void AddBox(GameObject& object, const Bounds& box) {
@@ -48,6 +55,15 @@ GameObject& LevelBuilder::Build(const Level& level, platform::Scene& scene) cons
             AddBox(obstacles, box);
         }
     }
+
+    // The mesh is baked from the ground and walls alone: the obstacle copies would only bake the same boxes again.
+    platform::NavMeshBuildSettings navigation;
+    navigation.agentRadius = kAgentRadius;
+    navigation.agentHeight = kAgentHeight;
+    navigation.maxClimb = std::max(navigation.maxClimb, level.stepHeight * (1.f + kClimbSlack));
+    navigation.floorHeight = 0.f;
+    navigation.layers = platform::MaskOf(layers::kDefault);
+    root.CreateChild("Navigation").Add<platform::NavMeshSurface>(navigation);
     return root;
 }
 

@@ -3,6 +3,8 @@
 
 #include "content/levels/LevelBuilder.h"
 #include "core/Layers.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneManager.h"
@@ -99,6 +101,36 @@ TEST_F(LevelBuilderTest, SampleLevelsStandOnFewBoxesThatFollowTheirGrid) {
         EXPECT_EQ(obstacles.size(), walls.size());
         // A blast sees only a few colliders, so one wall is one box however many cells long it is.
         EXPECT_LE(walls.size() * 5, size_t(blockingCells));
+        game::Destroy(root);
+        Step();
+    }
+}
+
+TEST_F(LevelBuilderTest, SampleLevelsCanBeWalkedFromTheFirstSpawnToEveryGroundCell) {
+    for (const auto& path : kSamples) {
+        SCOPED_TRACE(path);
+        const Level level = Level::Load(path);
+        game::GameObject& root = Build(level);
+        Step();
+        const content::LevelGrid& grid = level.grid;
+        platform::NavMeshPath walk;
+        int cells = 0;
+        for (int row = 0; row < grid.Rows(); ++row) {
+            for (int column = 0; column < grid.Columns(); ++column) {
+                if (!grid.IsWalkable(column, row)) continue;
+                SCOPED_TRACE(fmt::format("column {}, row {}", column + 1, row));
+                ++cells;
+                const Vec3 goal = game::WithY(grid.CellCenter(column, row), level.GroundHeight(column, row));
+                ASSERT_TRUE(platform::NavMesh::CalculatePath(level.spawns[0], goal, walk));
+                EXPECT_EQ(walk.status, platform::PathStatus::Complete);
+                const Vec3 end = walk.corners.back();
+                EXPECT_LT(glm::distance(glm::vec2(end.x, end.z), glm::vec2(goal.x, goal.z)), 0.25f);
+                // The mesh keeps heights only roughly near steps.
+                EXPECT_NEAR(end.y, goal.y, 2.f * level.stepHeight);
+            }
+        }
+        std::cout << path << ": " << cells << " ground cells reached; baked in "
+                  << root.At("Navigation").Require<platform::NavMeshSurface>().BakeMilliseconds() << " ms\n";
         game::Destroy(root);
         Step();
     }
