@@ -115,4 +115,22 @@ float Level::GroundHeight(int column, int row) const {
     return 0.f;
 }
 
+std::vector<LevelBlock> Level::Blocks() const {
+    std::vector<LevelBlock> blocks;
+    const auto add = [&](CellKind kind, float bottom, float top, const std::function<bool(int, int)>& test) {
+        for (const CellRect& rect : grid.Merge(test)) blocks.push_back({grid.RectBounds(rect, bottom, top), kind});
+    };
+    add(CellKind::Floor, -kFloorDepth, 0.f,
+        [&](int column, int row) { return grid.KindAt(column, row) != CellKind::Gap; });
+    for (int steps = 1; steps <= 9; ++steps) {
+        add(CellKind::Step, 0.f, float(steps) * stepHeight, [&](int column, int row) {
+            return grid.KindAt(column, row) == CellKind::Step && grid.StepsAt(column, row) == steps;
+        });
+    }
+    for (const auto& [kind, height] : {std::pair{CellKind::Wall, wallHeight}, {CellKind::Cover, coverHeight}}) {
+        add(kind, 0.f, height, [&](int column, int row) { return grid.KindAt(column, row) == kind; });
+    }
+    return blocks;
+}
+
 }  // namespace content

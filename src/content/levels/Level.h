@@ -28,6 +28,12 @@ struct CameraPose {
     Quat rotation;
 };
 
+/// A solid box of a level, made of cells of one kind.
+struct LevelBlock {
+    Bounds box;
+    CellKind kind = CellKind::Floor;  ///< Floor for the ground below every cell but gaps.
+};
+
 /// A level file of `assets/levels/`: a map grid of cells, what the level controller needs, and the placements that
 /// the placers turn into objects. Reading it checks it whole, so that a level that loads also builds.
 ///
@@ -46,6 +52,8 @@ struct Level {
     static constexpr float kStepHeight = 0.3f;  ///< What a character steps up without a jump.
     /// World units that a jump rises at most; walls must stand higher.
     static constexpr float kJumpRise = 4.f;
+    /// World units of ground below height 0, so that nothing falls through the floor's edge.
+    static constexpr float kFloorDepth = 1.f;
 
     /// `path` is relative to the asset folder: "levels/backyard.json".
     static Level Load(const std::string& path);
@@ -55,6 +63,9 @@ struct Level {
     Vec3 ToWorld(const Asset& at) const;
     /// World height of the ground of a cell: 0 on floor, the top of a raised cell, wall or cover.
     float GroundHeight(int column, int row) const;
+    /// The solid parts as few boxes: the ground below height 0 first, then raised cells, walls and cover, each kind's
+    /// cells merged into blocks as wide and then as deep as they go.
+    std::vector<LevelBlock> Blocks() const;
 
     std::string name;
     std::string theme;  ///< A file of `assets/themes/`, without its extension.

@@ -25,34 +25,19 @@ void AddBox(GameObject& object, const Bounds& box) {
 GameObject& LevelBuilder::Build(const Level& level, platform::Scene& scene) const {
     for (const Asset& entry : level.placements) (void)PlacerOf(entry);
 
-    const LevelGrid& grid = level.grid;
     GameObject& root = scene.Create(level.name);
-
     GameObject& ground = root.CreateChild(std::string(kGround));
     ground.SetLayer(layers::kDefault);
-    for (const CellRect& rect :
-         grid.Merge([&](int column, int row) { return grid.KindAt(column, row) != CellKind::Gap; })) {
-        AddBox(ground, grid.RectBounds(rect, -kFloorDepth, 0.f));
-    }
-    for (int steps = 1; steps <= 9; ++steps) {
-        const auto raised = [&](int column, int row) {
-            return grid.KindAt(column, row) == CellKind::Step && grid.StepsAt(column, row) == steps;
-        };
-        for (const CellRect& rect : grid.Merge(raised)) {
-            AddBox(ground, grid.RectBounds(rect, 0.f, float(steps) * level.stepHeight));
-        }
-    }
-
     GameObject& walls = root.CreateChild(std::string(kWalls));
     walls.SetLayer(layers::kDefault);
     GameObject& obstacles = root.CreateChild(std::string(kObstacles));
     obstacles.SetLayer(layers::kObstacle);
-    for (const auto& [kind, height] :
-         {std::pair{CellKind::Wall, level.wallHeight}, {CellKind::Cover, level.coverHeight}}) {
-        for (const CellRect& rect : grid.Merge([&](int column, int row) { return grid.KindAt(column, row) == kind; })) {
-            const Bounds box = grid.RectBounds(rect, 0.f, height);
-            AddBox(walls, box);
-            AddBox(obstacles, box);
+    for (const LevelBlock& block : level.Blocks()) {
+        if (block.kind == CellKind::Wall || block.kind == CellKind::Cover) {
+            AddBox(walls, block.box);
+            AddBox(obstacles, block.box);
+        } else {
+            AddBox(ground, block.box);
         }
     }
 

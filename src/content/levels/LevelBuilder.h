@@ -18,8 +18,6 @@ public:
     static constexpr std::string_view kWalls = "Walls";    ///< Walls and cover, on "Default": they stop shots.
     static constexpr std::string_view kObstacles =
         "Obstacles";  ///< The same boxes on "Obstacle": they stop the camera.
-    /// World units of ground below height 0, so that nothing falls through the floor's edge.
-    static constexpr float kFloorDepth = 1.f;
 
     explicit LevelBuilder(Placers placers) : placers(std::move(placers)) {}
 
