@@ -1,0 +1,25 @@
+#pragma once
+
+#include "characters/behaviour/BaseBehaviour.h"
+#include "platform/scene/Ref.h"
+
+namespace game {
+
+/// Walks from one random destination to the next over the navigation mesh, resting at each. Never attacks.
+class PatrolBehaviour : public BaseBehaviour {
+public:
+    explicit PatrolBehaviour(Character& character);
+    void DoBehaviour() override;
+    void OnStart() override;
+    void OnExit() override;
+
+    bool IsRandomRestTime = false;
+    float RestTime = 0.5f;  ///< Game seconds of a rest, or its most when random.
+
+private:
+    float reachDestinationTimeStamp = 0.f;  ///< Game time at which the rest began; -1 while walking.
+    float nextRestTime = 0.f;               ///< Game seconds of the current rest.
+    platform::Ref<platform::NavMeshAgent> navigationAgent;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/PlatformTypes.h"
+#include "platform/scene/Component.h"
+
+namespace game {
+
+class CameraController;
+
+/// A filling cool-down bar.
+class CooldownSprite : public platform::Component {
+public:
+    platform::Ref<platform::SpriteImage> cooldownBar;
+    platform::Ref<platform::SpriteImage> background;
+    platform::Ref<CameraController> mainCamera;
+
+    platform::SpriteImage* CooldownBar() const { return cooldownBar.Get(); }
+    platform::SpriteImage* Background() const { return background.Get(); }
+    /// Fill from 0 to 1.
+    void SetValue(float percent);
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "characters/control/MoveBehaviour.h"
+#include "platform/scene/Ref.h"
+
+namespace game {
+
+/// The player's locomotion: joystick walking relative to the view, look by drag, jump and gravity.
+class ManualMover : public MoveBehaviour {
+public:
+    explicit ManualMover(Character& character);
+
+    /// One step; only while the character can move.
+    void Move() override;
+    platform::Vec3 GetNextPosition() override;
+    /// The camera rig's object.
+    platform::Transform* CamTransform() const;
+
+private:
+    platform::Ref<platform::GameObject> transform;
+    platform::Ref<platform::GameObject> cameraTransform;  ///< The head pivot.
+    float jumpSpeed = 0.f;                                ///< Upward world units per second left of a jump.
+    float rotationY = 0.f;                                ///< Look pitch in degrees, positive upward.
+    float rotationX = 0.f;                                ///< Yaw in degrees.
+    platform::Vec3 nextPosition{0.f};                     ///< The last planar velocity handed to the controller.
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/scene/Application.h"
+#include "platform/scene/Component.h"
+
+namespace game {
+
+class TouchButton;
+
+/// The in-level panel: the touch buttons that the input reads and the crosshair.
+class PlayerController : public platform::Component {
+public:
+    /// Null when there is none.
+    static PlayerController* Instance() { return platform::AppState<Slot>().instance.Get(); }
+
+    platform::Ref<TouchButton> FireButton;
+    platform::Ref<TouchButton> ScopeButton;
+    platform::Ref<TouchButton> SwitchWeaponButton;
+    platform::Ref<TouchButton> JumpButton;
+    platform::Ref<TouchButton> ReloadButton;
+    platform::Ref<TouchButton> BuffMagazineButton;
+    platform::Ref<TouchButton> InvisibleButton;
+    platform::Ref<TouchButton> VisionButton;
+    platform::Ref<platform::GameObject> crosshair;
+
+    /// A gun shot's kick of the crosshair.
+    void RecoilCrosshair(float magnitude);
+
+private:
+    struct Slot {
+        platform::Ref<PlayerController> instance;
+    };
+
+    void Awake() override;
+};
+
+}  // namespace game

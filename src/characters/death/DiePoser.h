@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "core/PlatformTypes.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+
+namespace game {
+
+class BloodController;
+class Character;
+class SkinChanger;
+
+/// A death pose that stands in for a dead body.
+class DiePoser : public platform::Component {
+public:
+    platform::Ref<platform::Animator> animator;
+    std::vector<platform::Ref<SkinChanger>> skinCharacterControllers;
+    std::vector<platform::Ref<BloodController>> bloodControllers;
+    bool isFaceTowardsKiller = false;
+    bool isHatUseGravity = false;
+    std::vector<platform::GameObject*> joints;
+    std::vector<platform::Vec3> connectedAnchor;
+    std::vector<platform::Vec3> anchor;
+
+    virtual void Initialize(Character* killer, Character& decedent);
+    static DiePoser* SpawnDiePoser(Character* killer, Character& decedent);
+
+protected:
+    platform::Ref<Character> decendent;
+};
+
+/// A death pose whose colliders are pushed by the killing hit.
+class RagdollDiePoser : public DiePoser {
+public:
+    struct HitCollider {
+        platform::Ref<platform::Collider> collider;
+        float hitForce = 20.f;
+        platform::Vec3 hitBend{0.f};
+    };
+    std::vector<HitCollider> hitColliders;
+};
+
+/// A gunner's death pose, with blood from the head.
+class GunnerDiePoser : public RagdollDiePoser {
+public:
+    platform::Ref<platform::Collider> head;
+    platform::Ref<platform::ParticleSystem> bloodSplashFromHeadFx;
+};
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/PlatformTypes.h"
+#include "core/audio/TypeSoundIngame.h"
+#include "core/level/LevelResult.h"
+#include "core/services/Singleton.h"
+#include "platform/scene/Ref.h"
+#include "ui/ingame/Congratulation.h"
+
+namespace game {
+
+class SoundData;
+enum class Role : int32_t;
+
+/// The audio service: music with a fade-in, one-shot effects, the footstep loop and clips on a character's own source.
+/// Each sound enumeration has its own overload; a value outside its enumeration is an invalid argument
+/// "{0} is not supported".
+class SoundManager : public Singleton<SoundManager> {
+public:
+    static constexpr SingletonAttribute kSingleton{"SoundManager", true};
+    /// Seconds of a music fade-in.
+    static constexpr float kMusicFadeSeconds = 1.f;
+
+    enum class GameSound : int32_t {
+        BGM = 0,
+        BGM_BONUS = 1,
+        BGM_BONUS_2 = 2,
+        BGM_BOSS = 3,
+        Footstep = 4,
+        Spin = 5,
+        Lobby = 6
+    };
+    enum class Other : int32_t { MineExplode = 0, TeleportIn = 1, TeleportOut = 2, WeaponTake = 3 };
+    enum class BreakableObjectSound : int32_t { pots = 0, stone = 1, chest = 2, tree = 3 };
+    enum class Cinematic : int32_t { DragonAppear = 0, DragonTakePrincess = 1, GateOpen = 2 };
+
+    // Set on the scene object.
+    platform::Ref<SoundData> soundData;
+    platform::Ref<platform::AudioSource> bgMusic;  ///< Looping.
+    platform::Ref<platform::AudioSource> fxSound;  ///< Most one-shot clips.
+    platform::Ref<platform::AudioSource> fxSoundFootStep;
+    platform::Ref<platform::AudioSource> endGameSound;
+
+    void PlayFxSound(GameSound sound);
+    void PlayFxSound(Other sound);
+    void PlayFxSound(BreakableObjectSound sound);
+    void PlayFxSound(Cinematic sound);
+    void PlayFxSound(TypeSoundIngame sound);
+    void PlayFxSound(LevelResult result);
+    void PlayFxSound(Congratulation::SingleKill kill);
+    void PlayFxSound(Congratulation::MultiKill kill);
+    /// On a given source.
+    void PlayFxSound(Other sound, platform::AudioSource& source);
+    void PlayFxSound(BreakableObjectSound sound, platform::AudioSource& source);
+    /// The clip on `source` at the effects volume.
+    void PlayFxSound(const ClipPtr& clip, platform::AudioSource& source);
+    /// One-shot on the effects source.
+    void PlayFxSound(const ClipPtr& clip);
+
+    void StopSound(GameSound sound);
+    void StopSound(Other sound);
+
+    /// The role's hit as a one-shot on `source` when `isHit`, else its swing.
+    void PlayWeaponSound(Role role, bool isHit, platform::AudioSource& source);
+    void PlayDeadSound(bool isHuman, platform::AudioSource& source);
+    void PlayFootStep(const ClipPtr& clip);
+    void StopFootStep();
+    void PlaySoundCollectible(TypeSoundIngame sound);
+    void PlaySoundButton();
+    void PlaySoundReward();
+    void PlaySoundSpin();
+    void PlayGunReloadSound();
+    void PlayOpenDoorSound();
+    void PlaySoundOverTime();
+    void PlaySoundRevive();
+    void PlaySoundStartCrewmate();
+    void PlaySoundStartImposter();
+    void PlaySoundWinCrewmate();
+    void PlaySoundWinImposter();
+    void PlaySoundZombieTransformation();
+    void PlaySoundZombieDie();
+    void StopFxSound();
+    void SettingFxSound(bool isOn);
+    void SettingMusic(bool isOn);
+    /// The preference "OnVibration" is 1 (its default).
+    bool IsOnVibration() const;
+
+protected:
+    void OnAwake() override;
+
+private:
+    float bgVol = 1.f;  ///< The music volume in force, 1 or 0, which fades aim at.
+    bool isPlayFootStep = false;
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/level/MapEnvironment.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Template.h"
+
+namespace game {
+
+class BloodController;
+class CollectibleParameter;
+class DiePoser;
+class PetController;
+
+/// The registry of shared templates and assets in the master scene; pooled objects wait under its object. The instance
+/// created last is the one in force.
+class PrefabStorage : public platform::Component {
+public:
+    /// Null when there is none.
+    static PrefabStorage* Instance() { return platform::AppState<Slot>().instance.Get(); }
+
+    std::vector<platform::Template> hats;  ///< By hat id.
+    platform::TemplateOf<DiePoser> defaultDiePoser;
+    std::vector<MapEnvironment> mapEnvironments;            ///< Taken by display level modulo their count.
+    std::vector<platform::TemplateOf<PetController>> pets;  ///< By `TypePet` value.
+    std::shared_ptr<CollectibleParameter> key;              ///< The level key's pickup kind.
+    platform::Template weaponPicker;
+    platform::TemplateOf<BloodController> bloodController;
+    std::vector<platform::Template> fxObjectsBreak;
+    platform::Template stealthBox;
+    platform::Template bigBossZombiePrefab;
+    platform::Template navMeshBridge;  ///< What a door places to open the mesh.
+
+    /// One of `fxObjectsBreak`, drawn uniformly.
+    const platform::Template& FXObjectBreak() const;
+
+private:
+    struct Slot {
+        platform::Ref<PrefabStorage> instance;
+    };
+
+    void Awake() override;
+};
+
+}  // namespace game

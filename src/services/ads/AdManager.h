@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/Application.h"
+#include "platform/scene/Component.h"
+#include "services/ads/AdEnums.h"
+
+namespace game {
+
+class IMediationManager;
+
+/// The one entry point for ads, made in the splash scene and kept across loads. It drives the mediation back end on its
+/// first child object. Only a rewarded video's reward report reaches a caller's reward callback, with 1.
+class AdManager : public platform::Component {
+public:
+    /// Null when there is none.
+    static AdManager* Instance() { return platform::AppState<Slot>().instance.Get(); }
+
+    /// Passed to a rewarded request's callback by the back end.
+    using OnRewarded = std::function<void(int)>;
+
+    std::function<void()> onLoaded;
+    std::function<void(const std::string&)> onFailedToLoad;
+    std::function<void()> onOpening;
+    std::function<void()> onClosed;
+    std::function<void()> onLeavingApplication;
+    OnRewarded onGetReward;
+
+    IMediationManager* Mediation() const { return mediation; }
+
+    /// Takes the back end from the first child object and starts it. Once, at start-up.
+    void Init();
+    /// A rewarded video for `placement`, an interstitial in its place, or neither; logs the watch when `isAutoLog`.
+    RewardAdStatus ShowAdsReward(OnRewarded onRewarded, const std::string& placement, bool isAutoLog = true);
+    /// True when the ad of `adsId` (an `AdEnums::ShowType` value) was shown.
+    bool ShowInterstitial(const std::string& placement, int adsId);
+    bool ShowInterstitial(const std::string& placement, int adsId, std::function<void()> onOpened,
+                          std::function<void()> onClosed, std::function<void()> onLeavingApplication,
+                          OnRewarded onGetReward);
+    void RegisterInterstitialListener(std::function<void()> onOpened, std::function<void()> onClosed,
+                                      std::function<void()> onLeavingApplication, OnRewarded onGetReward);
+    /// Asks the back end to load the ad when it is not loaded.
+    bool IsInterstitialLoaded(int adsId);
+    bool HideInterstitial(int adsId);
+    /// A rewarded video is loaded; otherwise an interstitial is asked for.
+    bool IsReady();
+    bool ShowBanner(int bannerId);
+    bool HideBanner(int bannerId);
+    int GetBannerWidth() const { return 1; }
+    int GetBannerHeight() const { return 1; }
+
+private:
+    struct Slot {
+        platform::Ref<AdManager> instance;
+    };
+
+    void Awake() override;
+
+    IMediationManager* mediation = nullptr;
+};
+
+}  // namespace game

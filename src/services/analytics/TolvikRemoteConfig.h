@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+/// Remote configuration values. The caller's default answers until the remote values are active and hold the key.
+class TolvikRemoteConfig {
+public:
+    static bool GetBoolConfig(std::string_view key, bool defaultValue);
+    static int GetIntConfig(std::string_view key, int defaultValue);
+    static float GetFloatConfig(std::string_view key, float defaultValue);
+    static std::string GetStringConfig(std::string_view key, std::string_view defaultValue);
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "core/PlatformTypes.h"
+#include "core/services/Singleton.h"
+#include "platform/scene/Ref.h"
+
+namespace game {
+
+/// The message popup ("No Internet!", "No Video!").
+class PopupDialogCanvas : public Singleton<PopupDialogCanvas> {
+public:
+    static constexpr SingletonAttribute kSingleton{"Popup/PopupDialogCanvas", true};
+
+    platform::Ref<platform::Text> text;
+    platform::Ref<platform::Button> btnClose;
+
+    void Show(const std::string& message);
+    void Hide();
+    bool IsShow() const { return isShow; }
+
+private:
+    bool isShow = false;
+};
+
+}  // namespace game
