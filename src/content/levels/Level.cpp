@@ -6,6 +6,15 @@ namespace content {
 
 namespace {
 
+/// A role by its name.
+Role RoleOf(const Asset& name) {
+    const auto text = name.As<std::string>();
+    for (int32_t value = 0; value < kRoleCount; ++value) {
+        if (ToString(Role(value)) == text) return Role(value);
+    }
+    name.Fail("\"" + text + "\" is no role");
+}
+
 float Positive(const Asset& file, std::string_view key, float fallback) {
     const float value = file.Get(key, fallback);
     if (!(value > 0.f)) file[key].Fail("must be above 0");
@@ -51,15 +60,15 @@ Level::Level(const Asset& file) : file(file) {
 
     levelTime = Positive(file, "levelTime", levelTime);
     file.Read("adsInMiddle", adsInMiddle);
-    if (const auto role = file.Find("playerRole")) playerRole = role->As<std::string>();
+    if (const auto role = file.Find("playerRole")) playerRole = RoleOf(*role);
     if (const auto override = file.Find("difficulty")) difficulty = override->As<std::string>();
     if (controller == LevelController::Tutorial && !playerRole) file.Fail("is a tutorial, which needs a playerRole");
 
     for (const Asset& entry : file["cast"].Items()) {
         entry.AllowOnly({"role", "amount"});
-        CastEntry member{entry.Get<std::string>("role"), entry.Get("amount", 1)};
+        const CharacterProperty member(RoleOf(entry["role"]), entry.Get("amount", 1));
         if (member.amount < 1) entry["amount"].Fail("must be 1 or more");
-        cast.push_back(std::move(member));
+        cast.push_back(member);
     }
     if (cast.empty()) file["cast"].Fail("is empty; the player at least must be in it");
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/CharacterProperty.h"
 #include "content/kit/Asset.h"
 #include "content/levels/LevelGrid.h"
 
@@ -14,12 +15,6 @@ enum class LevelController : uint8_t {
     Normal = 0,
     Tutorial = 1,        ///< The player's role is fixed.
     ConstantAttack = 2,  ///< The player attacks all the time, and the dead scatter coins.
-};
-
-/// One entry of a level's cast: characters of a role, the player's included.
-struct CastEntry {
-    std::string role;
-    int amount = 1;
 };
 
 /// Where the lobby looks at the map from.
@@ -78,10 +73,10 @@ struct Level {
     float stepHeight = kStepHeight;
     float levelTime = 60.f;  ///< Game seconds on the level clock.
     bool adsInMiddle = false;
-    std::optional<std::string> playerRole;  ///< A fixed role for the player.
+    std::optional<Role> playerRole;         ///< A fixed role for the player.
     std::optional<std::string> difficulty;  ///< A difficulty that overrides the game's.
-    std::vector<CastEntry> cast;
-    std::vector<Vec3> spawns;  ///< The first is where the player starts in the early levels.
+    std::vector<CharacterProperty> cast;    ///< Characters of each role, the player included.
+    std::vector<Vec3> spawns;               ///< The first is where the player starts in the early levels.
     CameraPose lobbyCamera;
     Asset file;
     std::vector<Asset> placements;  ///< Each an object with at least a "kind".

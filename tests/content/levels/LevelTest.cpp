@@ -43,6 +43,7 @@ TEST(LevelTest, PositionsAreSpotsOrWorldPointsOnTheGroundOfTheirCell) {
     EXPECT_FLOAT_EQ(lamp.y, 2 * Level::kStepHeight);
     EXPECT_EQ(lamp.x, -2.f);
     EXPECT_EQ(level.cast[0].amount, 1);
+    EXPECT_EQ(level.cast[1].role, game::Role::Gunner);
     EXPECT_EQ(level.wallHeight, Level::kWallHeight);
     // The lobby camera looks from its place down at S.
     const game::Vec3 view = level.lobbyCamera.rotation * platform::kForward;
@@ -81,6 +82,7 @@ TEST(LevelTest, MalformedLevelsNameTheFileThePlaceAndTheFault) {
          },
          "placements[0] has no member \"kind\""},
         {[](Json& j) { j["cast"][1]["amount"] = 0; }, "cast[1].amount must be 1 or more"},
+        {[](Json& j) { j["cast"][0]["role"] = "Ninja"; }, "cast[0].role \"Ninja\" is no role"},
         {[](Json& j) { j["colour"] = 1; }, "colour is not a known member"},
         {[](Json& j) { j["controller"] = "tutorial"; }, "the file is a tutorial, which needs a playerRole"},
         {[](Json& j) { j["controller"] = "boss"; }, "controller \"boss\" is not one of the choices"},
