@@ -1,7 +1,5 @@
 #include "content/levels/Level.h"
 
-#include <cctype>
-
 namespace content {
 
 namespace {
@@ -72,7 +70,11 @@ Level::Level(const Asset& file) : file(file) {
     }
     if (cast.empty()) file["cast"].Fail("is empty; the player at least must be in it");
 
-    for (const Asset& at : file["spawns"].Items()) spawns.push_back(ToWorld(at));
+    for (const Asset& at : file["spawns"].Items()) {
+        spawns.push_back(ToWorld(at));
+        const Vec2i cell = grid.CellAt(spawns.back());
+        if (grid.KindAt(cell.x, cell.y) != CellKind::Floor) at.Fail("is not on the floor, where characters start");
+    }
     if (spawns.empty()) file["spawns"].Fail("is empty; the player needs somewhere to start");
 
     const Asset camera = file["lobbyCamera"];

@@ -74,6 +74,10 @@ TEST(LevelTest, MalformedLevelsNameTheFileThePlaceAndTheFault) {
         {[](Json& j) { j["spawns"][0] = "Q"; }, "spawns[0] \"Q\" is no spot's letter in the map"},
         {[](Json& j) { j["spawns"] = Json::array(); }, "spawns is empty"},
         {[](Json& j) {
+             j["spawns"][1] = {-2, 0};
+         },
+         "spawns[1] is not on the floor, where characters start"},
+        {[](Json& j) {
              j["placements"][0]["at"] = {40, 0};
          },
          "placements[0].at lies outside the map"},
