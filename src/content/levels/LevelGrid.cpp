@@ -24,7 +24,6 @@ LevelGrid LevelGrid::Parse(const Asset& map, float cellSize) {
     grid.cellSize = cellSize;
     grid.rows = int(lines.size());
     if (grid.rows < kMinCells) map.Fail(fmt::format("has {} rows; a map needs at least {}", grid.rows, kMinCells));
-    std::map<char, int> spotRows;
     for (int row = 0; row < grid.rows; ++row) {
         const Asset& line = lines[size_t(row)];
         const auto text = line.As<std::string>();
@@ -53,12 +52,11 @@ LevelGrid LevelGrid::Parse(const Asset& map, float cellSize) {
                 cell.steps = uint8_t(c - '0');
             } else if (std::isalpha(static_cast<unsigned char>(c))) {
                 cell.kind = CellKind::Floor;
-                if (const auto earlier = spotRows.find(c); earlier != spotRows.end()) {
+                const auto [spot, isNew] = grid.spots.try_emplace(c, column, row);
+                if (!isNew) {
                     line.Fail(fmt::format("has the spot '{}' at column {}, but map[{}] has it already", c, column + 1,
-                                          earlier->second));
+                                          spot->second.y));
                 }
-                spotRows[c] = row;
-                grid.spots[c] = {column, row};
             } else {
                 line.Fail(fmt::format("has '{}' at column {}, which is no cell: use # . ~ = 1 to 9 or a letter", c,
                                       column + 1));
