@@ -1,7 +1,6 @@
 #include "content/levels/LevelBuilder.h"
 
 #include "core/Layers.h"
-#include "core/level/LevelManager.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
@@ -60,22 +59,7 @@ Placers::mapped_type LevelBuilder::PlacerOf(const Asset& entry) const {
     return placer->second;
 }
 
-void LevelBuilder::Furnish(const Level& level, GameObject& root, LevelManager& manager) const {
-    manager.mapCenter = level.mapCenter;
-    manager.mapSize = level.mapSize;
-    manager.levelTime = level.levelTime;
-    manager.adsInMiddle = level.adsInMiddle;
-    manager.characterProperty = level.cast;
-    manager.characterPositions.clear();
-    for (const Vec3& spawn : level.spawns) manager.characterPositions.emplace_back(spawn);
-    if (level.playerRole) {
-        manager.isForcePlayerRole = true;
-        manager.playerRole = *level.playerRole;
-    }
-    GameObject& lobbyView = root.CreateChild("Map camera");
-    lobbyView.SetPose(level.lobbyCamera.position, level.lobbyCamera.rotation);
-    manager.mapCamera = lobbyView;
-
+void LevelBuilder::Place(const Level& level, GameObject& root, LevelManager& manager) const {
     const auto toWorld = [&level](const Asset& at) { return level.ToWorld(at); };
     for (const Asset& entry : level.placements) {
         const auto at = entry.Find("at");

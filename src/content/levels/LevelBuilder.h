@@ -24,10 +24,8 @@ public:
     /// Builds the level's solid parts into `scene` below a new root named after the level, and answers that root.
     /// A placement of a kind that no placer builds fails first, so that nothing is half built.
     GameObject& Build(const Level& level, platform::Scene& scene) const;
-    /// Gives the level controller what the file says of the match (map square, clock, cast, spawn points, the
-    /// player's role and the lobby's view, made below `root`), then hands each placement in file order to its placer,
-    /// below `root`.
-    void Furnish(const Level& level, GameObject& root, LevelManager& manager) const;
+    /// Hands each placement, in file order, to its placer, below `root`.
+    void Place(const Level& level, GameObject& root, LevelManager& manager) const;
 
 private:
     /// A kind that no placer builds is an error.
