@@ -32,11 +32,14 @@ struct LevelBlock {
 /// A level file of `assets/levels/`: a map grid of cells, what the level controller needs, and the placements that
 /// the placers turn into objects. Reading it checks it whole, so that a level that loads also builds.
 ///
-///     {"name": "Backyard", "theme": "meadow", "cellSize": 4, "mapSize": 120,
-///      "cast": [{"role": "NextBot", "amount": 2}, {"role": "Gunner", "amount": 4}], "spawns": ["S", [10, -20]],
-///      "lobbyCamera": {"at": [0, 45, -70], "lookAt": "c"},
-///      "map": ["#####", "#S.c#", "#####"],
-///      "placements": [{"kind": "weaponPicker", "at": "c", "yaw": 90, "role": "Gunner"}]}
+///     {"name": "Shed", "theme": "meadow", "cellSize": 4, "mapSize": 24,
+///      "cast": [{"role": "NextBot", "amount": 1}, {"role": "Gunner", "amount": 2}], "spawns": ["S", [6, -2]],
+///      "lobbyCamera": {"at": [0, 20, -20], "lookAt": "c"},
+///      "map": ["######",
+///              "#S...#",
+///              "#..c.#",
+///              "######"],
+///      "placements": [{"kind": "landmark", "at": "c", "yaw": 90, "model": "well"}]}
 ///
 /// A position is a spot's letter in the map, or [x, z] in world units; it lies on the ground of its cell.
 struct Level {
