@@ -1,5 +1,6 @@
 #include "content/levels/LevelBuilder.h"
 
+#include "content/levels/Theme.h"
 #include "core/Layers.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
@@ -23,7 +24,10 @@ void AddBox(GameObject& object, const Bounds& box) {
 }  // namespace
 
 GameObject& LevelBuilder::Build(const Level& level, platform::Scene& scene) const {
+    // A placement or theme that does not read stops the build before anything is made.
     for (const Asset& entry : level.placements) (void)PlacerOf(entry);
+    const Theme theme = Theme::Load(level.theme);
+    (void)theme;
 
     GameObject& root = scene.Create(level.name);
     GameObject& ground = root.CreateChild(std::string(kGround));

@@ -22,7 +22,8 @@ public:
     explicit LevelBuilder(Placers placers) : placers(std::move(placers)) {}
 
     /// Builds the level's solid parts into `scene` below a new root named after the level, and answers that root.
-    /// A placement of a kind that no placer builds fails first, so that nothing is half built.
+    /// A placement of a kind that no placer builds, or a theme that does not read, fails first, so that nothing is half
+    /// built.
     GameObject& Build(const Level& level, platform::Scene& scene) const;
     /// Hands each placement, in file order, to its placer, below `root`.
     void Place(const Level& level, GameObject& root, LevelManager& manager) const;
