@@ -1,5 +1,6 @@
 #include "content/levels/LevelBuilder.h"
 
+#include "content/levels/LevelLook.h"
 #include "content/levels/Theme.h"
 #include "core/Layers.h"
 #include "platform/navigation/NavMeshSurface.h"
@@ -27,7 +28,6 @@ GameObject& LevelBuilder::Build(const Level& level, platform::Scene& scene) cons
     // A placement or theme that does not read stops the build before anything is made.
     for (const Asset& entry : level.placements) (void)PlacerOf(entry);
     const Theme theme = Theme::Load(level.theme);
-    (void)theme;
 
     GameObject& root = scene.Create(level.name);
     GameObject& ground = root.CreateChild(std::string(kGround));
@@ -44,6 +44,8 @@ GameObject& LevelBuilder::Build(const Level& level, platform::Scene& scene) cons
             AddBox(ground, block.box);
         }
     }
+
+    DressLevel(level, theme, ground, walls);
 
     // The mesh is baked from the ground and walls alone: the obstacle copies would only bake the same boxes again.
     platform::NavMeshBuildSettings navigation;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/levels/LevelBuilder.h"
+#include "content/levels/SampleLevels.h"
 #include "core/Layers.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshSurface.h"
@@ -18,23 +19,10 @@ using content::LevelBuilder;
 using game::Vec3;
 using ::testing::HasSubstr;
 
-const std::vector<std::string> kSamples = {"levels/backyard.json", "levels/old-mill.json", "levels/coin-isles.json"};
-
-/// A placer for every kind that the sample levels use, which builds nothing.
-content::Placers AllKinds() {
-    content::Placers placers;
-    for (const auto& path : kSamples) {
-        for (const auto& entry : Level::Load(path).placements) {
-            placers.emplace(entry.Get<std::string>("kind"), [](const content::Placement&) {});
-        }
-    }
-    return placers;
-}
-
 class LevelBuilderTest : public test::WorldTest {
 protected:
     game::GameObject& Build(const Level& level) {
-        return LevelBuilder(AllKinds()).Build(level, platform::Scenes().Main());
+        return LevelBuilder(test::SampleLevelPlacers()).Build(level, platform::Scenes().Main());
     }
 };
 
@@ -53,7 +41,7 @@ MATCHER_P(AtHeight, height, fmt::format("a hit at height {}", height)) {
 }
 
 TEST_F(LevelBuilderTest, SampleLevelsStandOnFewBoxesThatFollowTheirGrid) {
-    for (const auto& path : kSamples) {
+    for (const auto& path : test::kSampleLevels) {
         SCOPED_TRACE(path);
         const Level level = Level::Load(path);
         game::GameObject& root = Build(level);
@@ -107,7 +95,7 @@ TEST_F(LevelBuilderTest, SampleLevelsStandOnFewBoxesThatFollowTheirGrid) {
 }
 
 TEST_F(LevelBuilderTest, SampleLevelsCanBeWalkedFromTheFirstSpawnToEveryGroundCell) {
-    for (const auto& path : kSamples) {
+    for (const auto& path : test::kSampleLevels) {
         SCOPED_TRACE(path);
         const Level level = Level::Load(path);
         game::GameObject& root = Build(level);
@@ -138,7 +126,7 @@ TEST_F(LevelBuilderTest, SampleLevelsCanBeWalkedFromTheFirstSpawnToEveryGroundCe
 
 TEST_F(LevelBuilderTest, APlacementOfAnUnknownKindStopsTheBuildBeforeAnythingIsMade) {
     const Level level = Level::Load("levels/old-mill.json");
-    content::Placers placers = AllKinds();
+    content::Placers placers = test::SampleLevelPlacers();
     placers.erase("door");
     game::Scene& scene = platform::Scenes().Main();
     const size_t roots = scene.RootCount();
