@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/render/Graphics.h"
 #include "playtest/Driver.h"
 
 namespace {
@@ -19,6 +21,18 @@ bool ParseSize(const std::string& text, platform::Vec2i& size) {
     return true;
 }
 
+/// "HOST" or "HOST:PORT", with a port from 1 to 65535.
+bool IsHostAndPort(const std::string& text) {
+    const size_t colon = text.rfind(':');
+    const std::string host = text.substr(0, colon);
+    if (host.empty() || host.find_first_of(" /:@") != std::string::npos) return false;
+    if (colon == std::string::npos) return true;
+    const std::string port = text.substr(colon + 1);
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int number = std::stoi(port);
+    return number >= 1 && number <= 65535;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,12 +45,23 @@ int main(int argc, char** argv) {
         platform::Vec2i parsed;
         return ParseSize(text, parsed) ? std::string() : "a size is WIDTHxHEIGHT, such as 1280x720";
     });
+    cli.add_option("--promo-host", options.promoHost, "Where the promotion feed is fetched, HOST[:PORT]")
+        ->check([](const std::string& text) {
+            return IsHostAndPort(text) ? std::string() : "a host is HOST or HOST:PORT, such as 127.0.0.1:2688";
+        });
+    cli.add_flag("--picture", options.drawsPicture, "Draws every frame offscreen, so that shots can be taken");
     CLI11_PARSE(cli, argc, argv);
     ParseSize(size, options.screenSize);
 
-    playtest::Driver driver(options);
-    for (std::string line; !driver.HasQuit() && std::getline(std::cin, line);) {
-        std::cout << driver.Execute(line).dump() << '\n' << std::flush;
+    std::optional<playtest::Driver> driver;
+    try {
+        driver.emplace(options);
+    } catch (const platform::GraphicsError& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return 1;
+    }
+    for (std::string line; !driver->HasQuit() && std::getline(std::cin, line);) {
+        std::cout << driver->Execute(line).dump() << '\n' << std::flush;
     }
     return 0;
 }

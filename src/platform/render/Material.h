@@ -27,7 +27,7 @@ inline constexpr int kTransparent = 3000;  ///< From here on things are drawn fr
 /// shadows and fog), "Unlit", "Sprite", "Particle" and "Sky". They read "_BaseMap" (or "_MainTex") times "_Color", with
 /// "_MainTex_ST" as scale (x, y) and offset (z, w) of the texture coordinates, and "_Cutoff" for cut-out blending. The
 /// body shaders also read "_CutOffHeight" (units above the object's root below which "_ZombieColor" tints the body),
-/// "_BackColor" (mixed over the picture by its opacity), "_Strength" (fades the picture out, 0 to 1),
+/// "_BackColor" (mixed over the picture by its opacity), "_Strength" (fades the picture to black, 0 to 1),
 /// "_Transparency" (0 solid to 1 unseen, for transparent blending) and "_Blood" (0 to 1 of "_BloodColor").
 class Material : public ShaderProperties {
 public:

@@ -178,7 +178,8 @@ std::vector<WidgetInfo> WidgetSystem::List() {
                         {box.low.x, screenHeight - box.high.y},
                         box.high - box.low,
                         LabelOf(object),
-                        IsPressableAt(object, (box.low + box.high) / 2.f)});
+                        IsPressableAt(object, (box.low + box.high) / 2.f),
+                        &object});
     }
     return list;
 }

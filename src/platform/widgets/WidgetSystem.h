@@ -31,6 +31,7 @@ struct WidgetInfo {
     std::string text;  ///< Its label's text, or that of the first label below it.
     /// It takes presses, is enabled and interactable, and is the topmost pointer target at its centre.
     bool isPressable = false;
+    GameObject* object = nullptr;  ///< What shows it.
 };
 
 /// Lays out, draws and hits the widgets of the screen canvases.

@@ -83,7 +83,7 @@ TEST_F(CameraDrawingTest, ARenderTextureKeepsItsPictureTheRightWayUp) {
     radar.SetTargetTexture(radarPicture);
     radar.SetOrthographic(true);
     radar.SetOrthographicSize(2.f);
-    AddBox({0.f, 1.f, -45.f}, colors::kRed, kRadarLayer, {4.f, 2.f, 1.f});
+    MeshRenderer& top = AddBox({0.f, 1.f, -45.f}, colors::kRed, kRadarLayer, {4.f, 2.f, 1.f});
     AddBox({0.f, -1.f, -45.f}, colors::kGreen, kRadarLayer, {4.f, 2.f, 1.f});
     EXPECT_EQ(radarPicture->Pixels().Pixel(0, 0), colors::kClear) << "its pixels in memory stay as they were";
 
@@ -97,6 +97,17 @@ TEST_F(CameraDrawingTest, ARenderTextureKeepsItsPictureTheRightWayUp) {
     const Image frame = Frame();
     EXPECT_THAT(At(frame, 0.5f, 0.65f), LooksLike(colors::kRed));
     EXPECT_THAT(At(frame, 0.5f, 0.35f), LooksLike(colors::kGreen));
+
+    // The next level makes its radar picture anew, likely where the old one lay.
+    radar.SetTargetTexture(nullptr);
+    shown->SetMainTexture(nullptr);
+    radarPicture.reset();
+    Step();
+    radarPicture = std::make_shared<Texture>(Image(32, 32), TextureFilter::Nearest, TextureWrap::Clamp, false);
+    radar.SetTargetTexture(radarPicture);
+    shown->SetMainTexture(radarPicture);
+    top.GetMaterial()->SetMainColor(Color(0.f, 0.f, 1.f, 1.f));
+    EXPECT_THAT(At(Frame(), 0.5f, 0.65f), LooksLike(Color(0.f, 0.f, 1.f, 1.f)));
 }
 
 TEST_F(CameraDrawingTest, WhatReachesIntoTheViewIsDrawnThoughItsMiddleIsOutside) {

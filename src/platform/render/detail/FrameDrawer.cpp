@@ -108,7 +108,8 @@ public:
 
 private:
     struct TextureTarget {
-        const Texture* texture = nullptr;
+        std::weak_ptr<const Texture>
+            texture;  ///< Weak, so that a new texture in the old one's place is not taken for it.
         uint32_t framebuffer = 0;
         uint32_t depth = 0;
         uint32_t colorHandle = 0;
@@ -120,7 +121,8 @@ private:
     void FreeDeviceObjects();
     void DrawShadows(View& view);
     void DrawCamera(const Camera& camera, const View& shadowView);
-    uint32_t FramebufferFor(const Texture& texture);
+    uint32_t FramebufferFor(const TexturePtr& texture);
+    void FreeTarget(const TextureTarget& target);
     void DrawItems(const std::vector<const DrawItem*>& items, const View& view);
     /// With `extrude` > 0, a shell that many units bigger round `center`, seen from inside.
     void DrawFlat(const DrawItem& item, const View& view, const Color& color, float extrude, const Vec3& center = {});
@@ -161,10 +163,7 @@ void FrameDrawer::FreeDeviceObjects() {
     if (!Graphics::IsOpen() || generation != Graphics::Generation()) return;
     if (shadowTexture) glDeleteTextures(1, &shadowTexture);
     if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
-    for (const TextureTarget& target : textureTargets) {
-        glDeleteFramebuffers(1, &target.framebuffer);
-        glDeleteRenderbuffers(1, &target.depth);
-    }
+    for (const TextureTarget& target : textureTargets) FreeTarget(target);
     textureTargets.clear();
 }
 
@@ -276,30 +275,33 @@ void FrameDrawer::DrawShadows(View& view) {
     view.hasShadows = true;
 }
 
-uint32_t FrameDrawer::FramebufferFor(const Texture& texture) {
-    const uint32_t handle = texture.DeviceHandle();
-    const Vec2i size(texture.Width(), texture.Height());
-    auto target = std::find_if(textureTargets.begin(), textureTargets.end(),
-                               [&](const TextureTarget& t) { return t.texture == &texture; });
-    if (target != textureTargets.end() && (target->colorHandle != handle || target->size != size)) {
-        glDeleteFramebuffers(1, &target->framebuffer);
-        glDeleteRenderbuffers(1, &target->depth);
-        textureTargets.erase(target);
-        target = textureTargets.end();
+void FrameDrawer::FreeTarget(const TextureTarget& target) {
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteRenderbuffers(1, &target.depth);
+}
+
+uint32_t FrameDrawer::FramebufferFor(const TexturePtr& texture) {
+    const uint32_t handle = texture->DeviceHandle();
+    const Vec2i size(texture->Width(), texture->Height());
+    std::erase_if(textureTargets, [&](const TextureTarget& target) {
+        const auto known = target.texture.lock();
+        const bool isStale = !known || (known == texture && (target.colorHandle != handle || target.size != size));
+        if (isStale) FreeTarget(target);
+        return isStale;
+    });
+    for (const TextureTarget& target : textureTargets) {
+        if (target.texture.lock() == texture) return target.framebuffer;
     }
-    if (target == textureTargets.end()) {
-        TextureTarget made{&texture, 0, 0, handle, size};
-        glGenFramebuffers(1, &made.framebuffer);
-        glGenRenderbuffers(1, &made.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, made.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-        glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.depth);
-        textureTargets.push_back(made);
-        return made.framebuffer;
-    }
-    return target->framebuffer;
+    TextureTarget made{texture, 0, 0, handle, size};
+    glGenFramebuffers(1, &made.framebuffer);
+    glGenRenderbuffers(1, &made.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, made.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.depth);
+    textureTargets.push_back(made);
+    return made.framebuffer;
 }
 
 void FrameDrawer::DrawCamera(const Camera& camera, const View& shadowView) {
@@ -307,7 +309,7 @@ void FrameDrawer::DrawCamera(const Camera& camera, const View& shadowView) {
     if (target && (target->Width() <= 0 || target->Height() <= 0)) return;
     Vec2i size;
     if (target) {
-        glBindFramebuffer(GL_FRAMEBUFFER, FramebufferFor(*target));
+        glBindFramebuffer(GL_FRAMEBUFFER, FramebufferFor(camera.TargetTexture()));
         size = {target->Width(), target->Height()};
     } else {
         FrameTarget::Begin();
