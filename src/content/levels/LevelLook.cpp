@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "content/kit/Textures.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 
 namespace content {
@@ -57,9 +59,14 @@ struct MeshData {
     }
 };
 
-platform::MaterialPtr Surface(const Color& color) {
+/// A lit material of a surface's colour or, when the theme paints one, of its texture as it is painted.
+platform::MaterialPtr Surface(const Color& color, const std::optional<Asset>& recipe = std::nullopt) {
     auto material = std::make_shared<platform::Material>("Lit");
-    material->SetMainColor(color);
+    material->SetMainColor(recipe ? colors::kWhite : color);
+    if (recipe) {
+        material->SetMainTexture(std::make_shared<platform::Texture>(
+            DrawTexture(*recipe), platform::TextureFilter::Linear, platform::TextureWrap::Repeat));
+    }
     return material;
 }
 
@@ -76,9 +83,9 @@ void DressLevel(const Level& level, const Theme& theme, GameObject& ground, Game
         }
     }
     auto& groundRenderer = ground.Add<platform::MeshRenderer>(groundMesh.Make());
-    groundRenderer.SetMaterials({Surface(theme.floor), Surface(theme.step)});
+    groundRenderer.SetMaterials({Surface(theme.floor, theme.floorTexture), Surface(theme.step)});
     auto& wallRenderer = walls.Add<platform::MeshRenderer>(wallMesh.Make());
-    wallRenderer.SetMaterials({Surface(theme.wall), Surface(theme.cover)});
+    wallRenderer.SetMaterials({Surface(theme.wall, theme.wallTexture), Surface(theme.cover)});
 
     auto sky = std::make_shared<platform::Material>("Sky");
     sky->SetColor("_TopColor", theme.skyTop);

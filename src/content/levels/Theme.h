@@ -15,7 +15,7 @@ namespace content {
 ///      "sun": {"color": "#fff3dc", "intensity": 1.1, "angles": [50, -35, 0]},
 ///      "textures": {"floor": {...}, "wall": {...}}}
 ///
-/// The textures are optional recipes for the texture painter, kept for the floor and the walls.
+/// The floor and the walls may instead be painted from texture recipes, which then give their colours.
 struct Theme {
     /// `name` is a file of `assets/themes/` without its extension.
     static Theme Load(const std::string& name);
