@@ -27,7 +27,7 @@ void AddBox(GameObject& object, const Bounds& box) {
 GameObject& LevelBuilder::Build(const Level& level, platform::Scene& scene) const {
     // A placement or theme that does not read stops the build before anything is made.
     for (const Asset& entry : level.placements) (void)PlacerOf(entry);
-    const Theme theme = Theme::Load(level.theme);
+    const LevelLook look(Theme::Load(level.theme));
 
     GameObject& root = scene.Create(level.name);
     GameObject& ground = root.CreateChild(std::string(kGround));
@@ -45,7 +45,7 @@ GameObject& LevelBuilder::Build(const Level& level, platform::Scene& scene) cons
         }
     }
 
-    DressLevel(level, theme, ground, walls);
+    look.Dress(level, ground, walls);
 
     // The mesh is baked from the ground and walls alone: the obstacle copies would only bake the same boxes again.
     platform::NavMeshBuildSettings navigation;

@@ -72,7 +72,17 @@ platform::MaterialPtr Surface(const Color& color, const std::optional<Asset>& re
 
 }  // namespace
 
-void DressLevel(const Level& level, const Theme& theme, GameObject& ground, GameObject& walls) {
+LevelLook::LevelLook(const Theme& theme)
+    : theme(theme),
+      groundMaterials{Surface(theme.floor, theme.floorTexture), Surface(theme.step)},
+      wallMaterials{Surface(theme.wall, theme.wallTexture), Surface(theme.cover)},
+      sky(std::make_shared<platform::Material>("Sky")) {
+    sky->SetColor("_TopColor", theme.skyTop);
+    sky->SetColor("_HorizonColor", theme.skyHorizon);
+    sky->SetColor("_BottomColor", theme.skyBottom);
+}
+
+void LevelLook::Dress(const Level& level, GameObject& ground, GameObject& walls) const {
     // Sub-meshes: ground and walls first, then raised ground and cover.
     MeshData groundMesh, wallMesh;
     for (const LevelBlock& block : level.Blocks()) {
@@ -82,15 +92,9 @@ void DressLevel(const Level& level, const Theme& theme, GameObject& ground, Game
             (isWall ? wallMesh : groundMesh).AddFace(block.box, face, level.grid.CellSize(), subMesh);
         }
     }
-    auto& groundRenderer = ground.Add<platform::MeshRenderer>(groundMesh.Make());
-    groundRenderer.SetMaterials({Surface(theme.floor, theme.floorTexture), Surface(theme.step)});
-    auto& wallRenderer = walls.Add<platform::MeshRenderer>(wallMesh.Make());
-    wallRenderer.SetMaterials({Surface(theme.wall, theme.wallTexture), Surface(theme.cover)});
+    ground.Add<platform::MeshRenderer>(groundMesh.Make()).SetMaterials(groundMaterials);
+    walls.Add<platform::MeshRenderer>(wallMesh.Make()).SetMaterials(wallMaterials);
 
-    auto sky = std::make_shared<platform::Material>("Sky");
-    sky->SetColor("_TopColor", theme.skyTop);
-    sky->SetColor("_HorizonColor", theme.skyHorizon);
-    sky->SetColor("_BottomColor", theme.skyBottom);
     platform::RenderSettings::SetSky(sky);
     platform::RenderSettings::SetAmbient(theme.ambient);
     platform::RenderSettings::SetFogOn(true);

@@ -124,20 +124,31 @@ TEST_F(LevelBuilderTest, SampleLevelsCanBeWalkedFromTheFirstSpawnToEveryGroundCe
     }
 }
 
-TEST_F(LevelBuilderTest, APlacementOfAnUnknownKindStopsTheBuildBeforeAnythingIsMade) {
-    const Level level = Level::Load("levels/old-mill.json");
-    content::Placers placers = test::SampleLevelPlacers();
-    placers.erase("door");
+TEST_F(LevelBuilderTest, AnUnknownPlacementKindOrThemeStopsTheBuildBeforeAnythingIsMade) {
+    struct Case {
+        std::string theme;
+        std::string_view missingKind;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"dusk", "door", "levels/old-mill.json: placements[4].kind \"door\" is no kind of placement"},
+        {"moon", "", "themes/moon.json: cannot be read"},
+    };
     game::Scene& scene = platform::Scenes().Main();
-    const size_t roots = scene.RootCount();
-    try {
-        LevelBuilder(placers).Build(level, scene);
-        ADD_FAILURE() << "built";
-    } catch (const content::AssetError& error) {
-        EXPECT_THAT(error.what(),
-                    HasSubstr("levels/old-mill.json: placements[4].kind \"door\" is no kind of placement"));
+    for (const Case& c : cases) {
+        Level level = Level::Load("levels/old-mill.json");
+        level.theme = c.theme;
+        content::Placers placers = test::SampleLevelPlacers();
+        placers.erase(std::string(c.missingKind));
+        const size_t roots = scene.RootCount();
+        try {
+            LevelBuilder(placers).Build(level, scene);
+            ADD_FAILURE() << "built; expected: " << c.expected;
+        } catch (const content::AssetError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.expected));
+        }
+        EXPECT_EQ(scene.RootCount(), roots);
     }
-    EXPECT_EQ(scene.RootCount(), roots);
 }
 
 }  // namespace
