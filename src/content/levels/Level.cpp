@@ -1,5 +1,8 @@
 #include "content/levels/Level.h"
 
+#include <algorithm>
+#include <array>
+
 namespace content {
 
 namespace {
@@ -11,6 +14,26 @@ Role RoleOf(const Asset& name) {
         if (ToString(Role(value)) == text) return Role(value);
     }
     name.Fail("\"" + text + "\" is no role");
+}
+
+/// Members that hold positions, wherever they stand in a placement.
+constexpr std::array<std::string_view, 3> kPositionMembers = {"at", "from", "to"};
+
+/// Calls `visit` on every position in `value` and below it.
+void ForEachPosition(const Asset& value, const std::function<void(const Asset&)>& visit) {
+    if (value.IsArray()) {
+        for (const Asset& item : value.Items()) ForEachPosition(item, visit);
+    } else if (value.IsObject()) {
+        for (const auto& [key, member] : value.Members()) {
+            const bool isPosition =
+                std::find(kPositionMembers.begin(), kPositionMembers.end(), key) != kPositionMembers.end();
+            if (isPosition) {
+                visit(member);
+            } else {
+                ForEachPosition(member, visit);
+            }
+        }
+    }
 }
 
 float Positive(const Asset& file, std::string_view key, float fallback) {
@@ -86,8 +109,8 @@ Level::Level(const Asset& file) : file(file) {
 
     for (const Asset& entry : file.Items("placements")) {
         (void)entry.Get<std::string>("kind");
-        if (const auto at = entry.Find("at")) (void)ToWorld(*at);
         (void)entry.Get("yaw", 0.f);
+        ForEachPosition(entry, [this](const Asset& at) { (void)ToWorld(at); });
         placements.push_back(entry);
     }
 }

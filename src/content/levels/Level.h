@@ -41,7 +41,8 @@ struct LevelBlock {
 ///              "######"],
 ///      "placements": [{"kind": "landmark", "at": "c", "yaw": 90, "model": "well"}]}
 ///
-/// A position is a spot's letter in the map, or [x, z] in world units; it lies on the ground of its cell.
+/// A position is a spot's letter in the map, or [x, z] in world units; it lies on the ground of its cell. Members
+/// named "at", "from" and "to" are positions wherever they stand in a placement, and are checked with the file.
 struct Level {
     /// World units of a cell's side, of a wall, of low cover and of one height step, unless the file says otherwise.
     static constexpr float kCellSize = 4.f;

@@ -24,7 +24,8 @@ Json Yard() {
                 "#..2..#",
                 "#.....#",
                 "#######"],
-        "placements": [{"kind": "lamp", "at": [-2, 0], "yaw": 90}]
+        "placements": [{"kind": "lamp", "at": [-2, 0], "yaw": 90},
+                       {"kind": "coins", "lines": [{"from": "S", "to": [6, -4], "amount": 3}]}]
     })");
 }
 
