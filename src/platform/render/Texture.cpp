@@ -1,0 +1,60 @@
+#include "platform/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/Graphics.h"
+
+namespace platform {
+
+Texture::Texture(Image pixels, TextureFilter filter, TextureWrap wrap, bool mipmaps)
+    : pixels(std::move(pixels)), filter(filter), wrap(wrap), mipmaps(mipmaps) {}
+
+Texture::~Texture() {
+    // A name from an earlier device died with it.
+    if (handle && Graphics::IsOpen() && deviceGeneration == Graphics::Generation()) glDeleteTextures(1, &handle);
+}
+
+void Texture::SetPixels(Image newPixels) {
+    pixels = std::move(newPixels);
+    ++version;
+}
+
+uint32_t Texture::DeviceHandle() const {
+    if (!Graphics::IsOpen()) return 0;
+    if (deviceGeneration != Graphics::Generation()) {
+        handle = 0;
+        uploadedVersion = 0;
+        deviceGeneration = Graphics::Generation();
+    }
+    if (uploadedVersion == version) return handle;
+
+    if (handle == 0) {
+        glGenTextures(1, &handle);
+        glBindTexture(GL_TEXTURE_2D, handle);
+        const bool isNearest = filter == TextureFilter::Nearest;
+        const GLint magnify = isNearest ? GL_NEAREST : GL_LINEAR;
+        GLint minify = magnify;
+        if (mipmaps) minify = isNearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST;
+        const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, handle);
+    }
+
+    // An empty image draws as one clear pixel rather than failing. Rows go up top row first, so that v = 0 is the top.
+    static const uint8_t kClearPixel[4] = {0, 0, 0, 0};
+    const bool isEmpty = pixels.IsEmpty();
+    const int width = isEmpty ? 1 : pixels.width;
+    const int height = isEmpty ? 1 : pixels.height;
+    const uint8_t* data = isEmpty ? kClearPixel : pixels.rgba.data();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    uploadedVersion = version;
+    return handle;
+}
+
+}  // namespace platform

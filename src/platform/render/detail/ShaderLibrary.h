@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// The compiled forms of the shaders. Material shader names map onto these.
+enum class ShaderKind : uint8_t {
+    Lit = 0,
+    Unlit = 1,  ///< Also "Sprite" and "Particle".
+    Sky = 2,
+    Depth = 3,  ///< Shadow casting.
+    Flat = 4,   ///< One colour: outlines and what shows through walls.
+    Count
+};
+
+/// Where a program's values go; -1 for one that it does not read.
+struct ShaderUniforms {
+    int model = -1;
+    int normalMatrix = -1;
+    int viewProjection = -1;
+    int inverseViewProjection = -1;
+    int shadowMatrix = -1;
+    int eye = -1;
+    int baseMap = -1;
+    int mainTexST = -1;
+    int color = -1;
+    int cutoff = -1;
+    int cutOffHeight = -1;
+    int rootHeight = -1;
+    int zombieColor = -1;
+    int backColor = -1;
+    int strength = -1;
+    int transparency = -1;
+    int blood = -1;
+    int bloodColor = -1;
+    int hasLook = -1;
+    int lightDirection = -1;
+    int lightColor = -1;
+    int ambient = -1;
+    int shadowMap = -1;
+    int shadowStrength = -1;
+    int fogColor = -1;
+    int fogRange = -1;
+    int extrude = -1;
+    int extrudeCenter = -1;
+    int topColor = -1;
+    int horizonColor = -1;
+    int bottomColor = -1;
+    int hasPanorama = -1;
+};
+
+struct ShaderProgram {
+    uint32_t program = 0;
+    ShaderUniforms uniforms;
+};
+
+/// Compiles the shaders on first use, once for each device.
+class ShaderLibrary {
+public:
+    /// The program of a material's shader; an unknown name is drawn as "Lit", with a warning.
+    ShaderKind KindOf(std::string_view shaderName);
+    /// `cuts` for a program that leaves out pixels below the cut-off opacity, which the others skip so that hidden
+    /// pixels are rejected before shading.
+    const ShaderProgram& Get(ShaderKind kind, bool cuts = false);
+    /// Forgets programs of an earlier device.
+    void Refresh(uint64_t generation);
+
+private:
+    std::array<ShaderProgram, 2 * size_t(ShaderKind::Count)> programs{};
+    uint64_t generation = 0;
+    std::vector<std::string> unknownNames;  ///< Warned about once each.
+};
+
+}  // namespace platform
