@@ -50,7 +50,9 @@ void MediationController::Init() {
         // Loads are retried for as long as they fail.
         networks.OnLoadFailed.Add(this, [this](platform::AdKind kind, const std::string&) {
             if (kind != platform::AdKind::Interstitial && kind != platform::AdKind::Banner) return;
-            platform::timers::After(*this, kRetrySeconds, [kind] { Networks().Load(kind); });
+            platform::Task& retry = kind == platform::AdKind::Interstitial ? interstitialRetry : bannerRetry;
+            if (retry.IsRunning()) return;
+            retry = platform::timers::After(*this, kRetrySeconds, [kind] { Networks().Load(kind); });
         });
     }
     const char* appKey = std::getenv(kAppKeyVariable);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 #include "services/ads/IMediationManager.h"
 
 namespace game {
@@ -33,6 +34,9 @@ public:
 
 private:
     bool isCompeleteAds = false;
+    /// One pending retry for each kind, so that failures do not pile up retries.
+    platform::Task interstitialRetry;
+    platform::Task bannerRetry;
 };
 
 }  // namespace game
