@@ -1,13 +1,35 @@
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/input/Input.h"
+#include "platform/media/Picture.h"
+#include "platform/outside/CallLog.h"
+#include "platform/outside/Gallery.h"
+#include "platform/outside/Mediation.h"
+#include "platform/outside/Reachability.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Log.h"
+#include "platform/storage/Preferences.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/SpriteImage.h"
+#include "platform/widgets/Text.h"
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
 
 namespace test {
 namespace {
+
+using nlohmann::ordered_json;
 
 /// Notes the touches that the game sees.
 class TouchWitness : public platform::Component {
@@ -20,34 +42,302 @@ private:
     }
 };
 
-TEST(DriverTest, CommandsAnswerOneLineOfJsonEach) {
+/// A screen canvas of one unit to the pixel on a screen of `size`.
+platform::GameObject& MakeCanvas(const platform::Vec2& size) {
+    platform::GameObject& object = platform::GameObject::Create("Canvas");
+    object.Add<platform::Canvas>().referenceSize = size;
+    return object;
+}
+
+/// A widget that covers the share `min` to `max` of its parent.
+platform::GameObject& MakeStretched(platform::GameObject& parent, const std::string& name, const platform::Vec2& min,
+                                    const platform::Vec2& max) {
+    auto& rect = parent.CreateChild(name).Add<platform::RectTransform>();
+    rect.SetAnchors(min, max);
+    rect.SetSizeDelta({0.f, 0.f});
+    return rect.Node();
+}
+
+/// A widget of `size` whose centre is `center` canvas units from its parent's bottom left.
+platform::GameObject& MakeRect(platform::GameObject& parent, const std::string& name, const platform::Vec2& center,
+                               const platform::Vec2& size) {
+    auto& rect = parent.CreateChild(name).Add<platform::RectTransform>();
+    rect.SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(center);
+    return rect.Node();
+}
+
+/// A button that counts its clicks.
+platform::Button& MakeButton(platform::GameObject& parent, const std::string& name, const platform::Vec2& center,
+                             int& clicks) {
+    platform::GameObject& object = MakeRect(parent, name, center, {200.f, 100.f});
+    object.Add<platform::SpriteImage>();
+    auto& button = object.Add<platform::Button>();
+    button.onClick.Add(&button, [&clicks] { ++clicks; });
+    return button;
+}
+
+/// A driver on a fresh data folder; the game must catch no exception.
+class DriverTest : public ::testing::Test {
+protected:
+    ~DriverTest() override {
+        if (driver && !driver->HasQuit()) {
+            EXPECT_EQ(platform::Log::ExceptionCount(), 0);
+        }
+    }
+
+    /// Runs `line` and expects it to succeed.
+    ordered_json Run(std::string_view line) {
+        ordered_json answer = driver->Execute(line);
+        EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
+        return answer;
+    }
+
     TempFolder data;
-    playtest::Driver driver({.dataFolder = data.Path(), .screenSize = {800, 600}});
-    EXPECT_EQ(driver.Execute("step 3")["frame"], 3);
-    const auto state = driver.Execute("state");
-    EXPECT_EQ(state["ok"], true);
-    EXPECT_EQ(state["scenes"], nlohmann::ordered_json::array({0}));
+    std::optional<playtest::Driver> driver{
+        std::in_place, playtest::DriverOptions{.dataFolder = data.Path(), .screenSize = {800, 600}}};
+};
+
+TEST_F(DriverTest, MalformedCommandsAnswerAnErrorAndChangeNothing) {
+    Run("step 1");
+    for (const char* bad : {"",
+                            "jump",
+                            "step",
+                            "step x",
+                            "step -1",
+                            "step 1 2",
+                            "state now",
+                            "touch 1 poke 0 0",
+                            "touch 1 down 0",
+                            "key space down",
+                            "key tab sideways",
+                            "clock soon",
+                            "clock inf",
+                            "pref",
+                            "pref GOLD int",
+                            "pref GOLD int 1.5",
+                            "pref GOLD int 99999999999",
+                            "pref GOLD int 1 2",
+                            "pref GOLD real nan",
+                            "pref GOLD real half",
+                            "pref GOLD bool 1",
+                            "calls now",
+                            "network maybe",
+                            "network",
+                            "ads banner",
+                            "ads video interstitial",
+                            "app away",
+                            "gallery",
+                            "widgets now",
+                            "press",
+                            "press Lobby Play",
+                            "press Nowhere",
+                            "shot",
+                            "shot frame.png"}) {
+        const ordered_json answer = driver->Execute(bad);
+        EXPECT_EQ(answer["ok"], false) << bad;
+        EXPECT_TRUE(answer["error"].is_string()) << bad;
+        EXPECT_EQ(answer.size(), 2u) << bad;
+    }
+    EXPECT_FALSE(platform::Preferences::HasKey("GOLD"));
+    EXPECT_EQ(driver->Frame(), 1);
+}
+
+TEST_F(DriverTest, CommandsAnswerInOrder) {
+    const std::vector<std::pair<std::string, ordered_json>> script{
+        {"step 3", {{"ok", true}, {"frame", 3}}},
+        {"pref GOLD", {{"ok", true}, {"value", nullptr}}},
+        {"pref GOLD int -250", {{"ok", true}}},
+        {"pref GOLD", {{"ok", true}, {"value", -250}}},
+        {"pref volume real 0.25", {{"ok", true}}},
+        {"pref volume", {{"ok", true}, {"value", 0.25}}},
+        {"pref name text  Ann  Lee ", {{"ok", true}}},
+        {"pref name", {{"ok", true}, {"value", "Ann  Lee "}}},
+        {"pref line text from a file\r", {{"ok", true}}},
+        {"pref line", {{"ok", true}, {"value", "from a file"}}},
+        {"pref empty text", {{"ok", true}}},
+        {"pref empty", {{"ok", true}, {"value", ""}}},
+        {"network off", {{"ok", true}}},
+        {"ads none", {{"ok", true}}},
+        {"app background", {{"ok", true}}},
+        {"app foreground", {{"ok", true}}},
+        {"gallery face.png", {{"ok", true}}},
+        {"key tab down", {{"ok", true}}},
+        {"clock 3600", {{"ok", true}}},
+        {"calls", {{"ok", true}, {"calls", ordered_json::array()}}},
+        {"widgets", {{"ok", true}, {"widgets", ordered_json::array()}}},
+        {"step 1", {{"ok", true}, {"frame", 4}}},
+    };
+    for (const auto& [line, expected] : script) EXPECT_EQ(driver->Execute(line), expected) << line;
+
+    const ordered_json state = Run("state");
+    EXPECT_EQ(state["scenes"], ordered_json::array({0}));
     EXPECT_EQ(state["timeScale"], 1.f);
     EXPECT_EQ(state["errors"], 0);
     EXPECT_TRUE(state["gameState"].is_null());
+    EXPECT_EQ(Run("quit"), ordered_json({{"ok", true}}));
+    EXPECT_TRUE(driver->HasQuit());
+    EXPECT_EQ(driver->Execute("state")["ok"], false);
+}
 
+TEST_F(DriverTest, StoredPreferencesAreTheGamesOwnAndOutliveTheRun) {
+    Run("pref GOLD int 250");
+    Run("pref speed real 2");
+    Run("pref face text my face.png");
+    EXPECT_EQ(platform::Preferences::Int("GOLD"), 250);
+    EXPECT_EQ(platform::Preferences::Real("speed"), 2.0);
+    EXPECT_EQ(platform::Preferences::Int("speed", -1), -1) << "a real stays a real, even when it is whole";
+    EXPECT_EQ(platform::Preferences::Text("face"), "my face.png");
+    platform::Preferences::SetInt("speed", 7);
+    EXPECT_EQ(Run("pref speed")["value"], 7) << "a key that the game gave another kind answers as that kind";
+
+    Run("quit");
+    driver.emplace(playtest::DriverOptions{.dataFolder = data.Path()});
+    EXPECT_EQ(Run("pref GOLD")["value"], 250);
+    const ordered_json speed = Run("pref speed")["value"];
+    EXPECT_TRUE(speed.is_number_integer()) << speed;
+    EXPECT_EQ(Run("pref face")["value"], "my face.png");
+}
+
+TEST_F(DriverTest, TouchesArriveFromTheBottomLeftAndLeavingTheScreenLiftsThem) {
+    Run("step 1");
     TouchWitness& witness = platform::GameObject::Create("witness").Add<TouchWitness>();
-    EXPECT_EQ(driver.Execute("touch 1 down 100 50")["ok"], true);
-    driver.Execute("step 1");
+    bool isInForeground = true;
+    platform::Application::Current().OnForegroundChanged.Add(&witness, [&](bool now) { isInForeground = now; });
+    Run("touch 1 down 100 50");
+    Run("step 1");
     ASSERT_EQ(witness.seen.size(), 1u);
-    EXPECT_EQ(witness.seen[0].position, platform::Vec2(100.f, 550.f)) << "from the bottom left";
-    EXPECT_EQ(driver.Execute("key tab down")["ok"], true);
-    EXPECT_EQ(driver.Execute("clock 3600")["ok"], true);
+    EXPECT_EQ(witness.seen[0].position, platform::Vec2(100.f, 550.f));
 
-    for (const char* bad :
-         {"", "jump", "step", "step x", "step -1", "touch 1 poke 0 0", "key space down", "clock soon"}) {
-        const auto answer = driver.Execute(bad);
-        EXPECT_EQ(answer["ok"], false) << bad;
-        EXPECT_TRUE(answer["error"].is_string()) << bad;
+    Run("app background");
+    EXPECT_FALSE(isInForeground);
+    Run("step 1");
+    ASSERT_EQ(witness.seen.size(), 2u);
+    EXPECT_EQ(witness.seen[1].phase, platform::TouchPhase::Canceled);
+    Run("app foreground");
+    EXPECT_TRUE(isInForeground);
+    EXPECT_TRUE(platform::Application::Current().IsInForeground());
+}
+
+TEST_F(DriverTest, CallsAnswerWhatTheServicesWereAskedSinceTheLastTime) {
+    Run("step 1");
+    Run("network off");
+    EXPECT_FALSE(platform::Reachability::Instance().IsReachable());
+    platform::Mediation::Instance().Load(platform::AdKind::Interstitial, "between-levels");
+    EXPECT_EQ(Run("calls")["calls"],
+              ordered_json::parse(R"([{"service":"reachability","name":"Current","args":{"answer":0}},
+                {"service":"ads","name":"Load","args":{"kind":"interstitial","unit":"between-levels"}}])"));
+    EXPECT_EQ(Run("calls")["calls"], ordered_json::array());
+
+    Run("network on");
+    EXPECT_TRUE(platform::Reachability::Instance().IsReachable());
+    EXPECT_EQ(Run("calls")["calls"].size(), 1u);
+}
+
+TEST_F(DriverTest, AdsFillTheBestKindNamedAndThoseBelowIt) {
+    using platform::AdKind;
+    struct Case {
+        const char* line;
+        bool video;
+        bool others;  ///< Interstitials, app-open ads and the banner.
+    };
+    Run("step 1");
+    platform::Mediation& ads = platform::Mediation::Instance();
+    std::vector<AdKind> loaded;
+    ads.OnLoaded.Add(&platform::GameObject::Create("listener"), [&](AdKind kind) { loaded.push_back(kind); });
+    for (const Case& c : {Case{"ads none", false, false}, Case{"ads video", true, true},
+                          Case{"ads interstitial", false, true}, Case{"ads none", false, false}}) {
+        Run(c.line);
+        EXPECT_EQ(ads.IsReady(AdKind::Rewarded), c.video) << c.line;
+        loaded.clear();
+        for (AdKind kind : {AdKind::Interstitial, AdKind::AppOpen, AdKind::Banner}) ads.Load(kind);
+        Run("step 1");
+        EXPECT_EQ(loaded.size(), c.others ? 3u : 0u) << c.line;
+        EXPECT_EQ(ads.IsBannerShown(), c.others) << c.line;
+        ads.HideBanner();
     }
-    EXPECT_EQ(driver.Execute("quit")["ok"], true);
-    EXPECT_TRUE(driver.HasQuit());
-    EXPECT_EQ(driver.Execute("state")["ok"], false);
+}
+
+TEST_F(DriverTest, TheGalleryAnswersTheNamedFileInALaterFrame) {
+    Run("step 1");
+    Run("gallery pictures/my face.png");
+    std::optional<std::filesystem::path> picked;
+    int answers = 0;
+    EXPECT_EQ(platform::Gallery::Instance().PickImage("Choose a face", "image/*",
+                                                      [&](const auto& file) {
+                                                          picked = file;
+                                                          ++answers;
+                                                      }),
+              platform::GalleryPermission::Granted);
+    EXPECT_EQ(answers, 0);
+    Run("step 2");
+    ASSERT_EQ(answers, 1);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(*picked, std::filesystem::absolute("pictures/my face.png"));
+}
+
+TEST_F(DriverTest, WidgetsListTheShownButtonsAndLabelsAndPressTapsOnlyAPressableOne) {
+    Run("step 1");
+    platform::GameObject& lobby = MakeStretched(MakeCanvas({800.f, 600.f}), "Lobby", {0.f, 0.f}, {1.f, 1.f});
+    int playClicks = 0, shopClicks = 0, lockedClicks = 0;
+    platform::Button& play = MakeButton(lobby, "Play", {200.f, 500.f}, playClicks);
+    auto& label = MakeStretched(play.Node(), "Label", {0.f, 0.f}, {1.f, 1.f}).Add<platform::Text>();
+    label.SetText("PLAY");
+    label.raycastTarget = false;
+    MakeButton(lobby, "Shop", {600.f, 500.f}, shopClicks);
+    MakeRect(lobby, "Cover", {600.f, 500.f}, {300.f, 300.f}).Add<platform::SpriteImage>();
+    MakeButton(lobby, "Locked", {200.f, 200.f}, lockedClicks).interactable = false;
+    MakeRect(lobby, "Title", {400.f, 300.f}, {300.f, 50.f}).Add<platform::Text>().SetText("Welcome");
+    Run("step 1");
+
+    const auto widget = [](const char* name, float x, float y, float width, float height, const char* text,
+                           bool pressable) {
+        return ordered_json{{"name", name},
+                            {"rect", {{"x", x}, {"y", y}, {"width", width}, {"height", height}}},
+                            {"text", text},
+                            {"pressable", pressable}};
+    };
+    EXPECT_EQ(Run("widgets")["widgets"], ordered_json::array({
+                                             widget("Lobby/Play", 100, 50, 200, 100, "PLAY", true),
+                                             widget("Lobby/Play/Label", 100, 50, 200, 100, "PLAY", false),
+                                             widget("Lobby/Shop", 500, 50, 200, 100, "", false),
+                                             widget("Lobby/Locked", 100, 350, 200, 100, "", false),
+                                             widget("Lobby/Title", 250, 275, 300, 50, "Welcome", false),
+                                         }));
+
+    for (const char* unpressable : {"press Lobby/Shop", "press Lobby/Locked", "press Lobby/Play/Label",
+                                    "press Lobby/Cover", "press Canvas/Lobby/Play"}) {
+        EXPECT_EQ(driver->Execute(unpressable)["ok"], false) << unpressable;
+    }
+    EXPECT_EQ(driver->Frame(), 2) << "a press that fails runs no frame";
+    EXPECT_EQ(Run("press Lobby/Play")["frame"], 5);
+    EXPECT_EQ(playClicks, 1);
+    EXPECT_EQ(shopClicks + lockedClicks, 0);
+    EXPECT_TRUE(platform::Input::Touches().empty()) << "the finger is lifted";
+}
+
+TEST(DriverPictureTest, AShotIsThePngOfTheDrawnFrame) {
+    TempFolder data;
+    playtest::Driver driver({.dataFolder = data.Path(), .screenSize = {64, 48}, .drawsPicture = true});
+    const auto file = data.Path() / "frame.png";
+    EXPECT_EQ(driver.Execute("shot " + file.string())["ok"], false) << "nothing is drawn before the first frame";
+    driver.Step(1);
+    platform::GameObject& canvas = MakeCanvas({64.f, 48.f});
+    MakeStretched(canvas, "Left", {0.f, 0.f}, {0.5f, 1.f}).Add<platform::SpriteImage>().color = platform::colors::kRed;
+    driver.Step(1);
+    EXPECT_EQ(driver.Execute("shot " + file.string()), ordered_json({{"ok", true}}));
+
+    std::ifstream stream(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    const platform::Image picture = platform::LoadPicture(file);
+
+    ASSERT_EQ(picture.width, 64);
+    ASSERT_EQ(picture.height, 48);
+    EXPECT_EQ(picture.Pixel(10, 24), platform::colors::kRed);
+    EXPECT_NE(picture.Pixel(54, 24), platform::colors::kRed);
+    EXPECT_EQ(platform::Log::ExceptionCount(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -12,7 +13,8 @@
 
 namespace platform {
 class Application;
-}
+class Graphics;
+}  // namespace platform
 
 namespace playtest {
 
@@ -20,7 +22,16 @@ struct DriverOptions {
     std::filesystem::path dataFolder;
     uint64_t seed = 1;
     platform::Vec2i screenSize{1280, 720};  ///< Pixels.
+    /// "HOST" or "HOST:PORT" of the promotion feed; empty for the game's own.
+    std::string promoHost;
+    /// Draws every frame on an offscreen graphics device of `screenSize`. Without it nothing is drawn, and play is
+    /// the same.
+    bool drawsPicture = false;
 };
+
+/// Which ads the ad networks can fill, from the best down: with a video there are all kinds, with an interstitial
+/// all but videos, and with none no ad at all.
+enum class AdFill { None = 0, Interstitial = 1, Video = 2 };
 
 /// Runs the game from its first scene at a fixed frame time, acting on it only as a player and a device can.
 class Driver {
@@ -45,15 +56,41 @@ public:
     void Key(platform::Key key, bool isDown);
     /// Moves the calendar, as a person can in the device's settings.
     void ShiftClock(double seconds);
+
+    /// The stored preference as a JSON int, real or text; null when there is none.
+    nlohmann::ordered_json Preference(std::string_view key) const;
+    /// Stores a JSON int, real or text under `key`, as the game's own writes do.
+    void SetPreference(std::string_view key, const nlohmann::ordered_json& value);
+    /// What the outside services were asked since the last time: objects of `service`, `name` and `args`.
+    nlohmann::ordered_json TakeCalls();
+    /// Whether the device reports a network.
+    void SetNetwork(bool isOnline);
+    void SetAdFill(AdFill fill);
+    /// Sends the game to the background, which also lifts every finger and key, or brings it back.
+    void SetInForeground(bool inForeground);
+    /// The file that the picture picker answers next, as if the player chose it.
+    void SetGalleryAnswer(const std::filesystem::path& file);
+
+    /// Every shown button and label, bottom first: `name` (the fields that lead to it from its screen), `rect` (`x`,
+    /// `y`, `width`, `height` in pixels from the top left), `text` and `pressable` (enabled and not covered).
+    nlohmann::ordered_json Widgets() const;
+    /// Taps the centre of the topmost shown widget of that name with a real touch, and runs the 3 frames of a tap.
+    /// Throws when there is none, or when it is not pressable.
+    void Press(std::string_view name);
+    /// Writes the last frame drawn as a PNG file. Throws without a picture.
+    void Shot(const std::filesystem::path& file) const;
+
     /// Ends the game in order.
     void Quit();
 
     int64_t Frame() const { return frame; }
+    const DriverOptions& Options() const { return options; }
     platform::Application& App() const;
 
 private:
     DriverOptions options;
     std::unique_ptr<platform::Application> app;
+    std::unique_ptr<platform::Graphics> graphics;
     int64_t frame = 0;
 };
 

@@ -1,22 +1,26 @@
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/render/Graphics.h"
 #include "playtest/Driver.h"
 
 namespace {
 
-/// "WxH" in pixels.
-bool ParseSize(const std::string& text, platform::Vec2i& size) {
-    int width = 0, height = 0;
-    char separator = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) != 3) return false;
-    if (separator != 'x' || width <= 0 || height <= 0) return false;
-    size = {width, height};
-    return true;
+/// "HOST" or "HOST:PORT", with a port from 1 to 65535.
+bool IsHostAndPort(const std::string& text) {
+    const size_t colon = text.rfind(':');
+    const std::string host = text.substr(0, colon);
+    if (host.empty() || host.find_first_of(" /:@") != std::string::npos) return false;
+    if (colon == std::string::npos) return true;
+    const std::string port = text.substr(colon + 1);
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int number = std::stoi(port);
+    return number >= 1 && number <= 65535;
 }
 
 }  // namespace
@@ -28,15 +32,25 @@ int main(int argc, char** argv) {
     cli.add_option("--data", options.dataFolder, "Folder of the stored data")->required();
     cli.add_option("--seed", options.seed, "Seed of the game's random numbers");
     cli.add_option("--size", size, "Screen size in pixels, WxH")->check([&](const std::string& text) {
-        platform::Vec2i parsed;
-        return ParseSize(text, parsed) ? std::string() : "a size is WIDTHxHEIGHT, such as 1280x720";
+        return platform::ParseScreenSize(text) ? std::string() : "a size is WIDTHxHEIGHT, such as 1280x720";
     });
+    cli.add_option("--promo-host", options.promoHost, "Where the promotion feed is fetched, HOST[:PORT]")
+        ->check([](const std::string& text) {
+            return IsHostAndPort(text) ? std::string() : "a host is HOST or HOST:PORT, such as 127.0.0.1:2688";
+        });
+    cli.add_flag("--picture", options.drawsPicture, "Draws every frame offscreen, so that shots can be taken");
     CLI11_PARSE(cli, argc, argv);
-    ParseSize(size, options.screenSize);
+    options.screenSize = *platform::ParseScreenSize(size);
 
-    playtest::Driver driver(options);
-    for (std::string line; !driver.HasQuit() && std::getline(std::cin, line);) {
-        std::cout << driver.Execute(line).dump() << '\n' << std::flush;
+    std::optional<playtest::Driver> driver;
+    try {
+        driver.emplace(options);
+    } catch (const platform::GraphicsError& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return 1;
+    }
+    for (std::string line; !driver->HasQuit() && std::getline(std::cin, line);) {
+        std::cout << driver->Execute(line).dump() << '\n' << std::flush;
     }
     return 0;
 }

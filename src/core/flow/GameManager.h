@@ -9,6 +9,7 @@
 #include "core/data/DataLevel.h"
 #include "core/data/Stats.h"
 #include "core/flow/GameState.h"
+#include "core/flow/LevelOrder.h"
 #include "core/level/LevelResult.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Component.h"
@@ -133,11 +134,13 @@ public:
     /// As `ShowInterAds`, resetting the joystick first.
     bool ShowInterAdsEndGame(const std::string& placement);
 
-    /// The build index of the scene of that level record.
-    int32_t GetCurrentLevelBuildIndex(const DataLevel& dataLevel) const;
+    /// The build index of the scene of that level record. A kind that the build lacks is skipped by advancing the
+    /// game root's record, which is then saved.
+    int32_t GetCurrentLevelBuildIndex(const DataLevel& dataLevel);
     /// Advances the level record after a win and stores it.
     void IncreaseLevel();
     int32_t GetNextNormalLevel();
+    /// Sets up a record that was never set up, and saves it.
     void UpdateDataLevel(DataLevel& dataLevel);
 
 private:
@@ -153,6 +156,9 @@ private:
     void FixedUpdate() override;
     void OnDestroy() override;
 
+    /// The level road over this root's settings, the stored record and the loop bag.
+    LevelOrder Order(DataLevel& record);
+
     platform::Ref<LevelManager> currentLevelManager;
     std::unique_ptr<GameFSM> gameStateController;
     std::unique_ptr<CharactersContainer> characterPool;
@@ -160,6 +166,7 @@ private:
     std::unique_ptr<Profile> profile;
     std::vector<int32_t> listLevelRandom;  ///< The loop mode's bag; not persisted.
     bool isLevelLoading = false;
+    LevelOrder::Store levelStore;  ///< The player data's record and highest level reached.
 };
 
 }  // namespace game

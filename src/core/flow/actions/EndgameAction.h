@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/flow/FSMAction.h"
+#include "core/level/LevelResult.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
 
@@ -21,6 +22,9 @@ public:
     void OnExit() override;
 
 private:
+    /// After a win once the clock has run out, the computer `NextBot`s are blown up one by one.
+    platform::Routine HeadExplosion(LevelResult result);
+
     GameManager* gameManager;
     std::vector<platform::Ref<Character>> zombiesKilled;  ///< The `NextBot`s blown up at this level end.
     platform::Task headExplosion;                         ///< Hosted by the game root.

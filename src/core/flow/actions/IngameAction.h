@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/flow/FSMAction.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
 
 namespace game {
@@ -30,7 +31,8 @@ public:
 private:
     GameManager* gameManager;
     bool isPaused = false;
-    platform::Task safeStart;  ///< The running start-of-play routine, hosted by the game root.
+    platform::Task safeStart;         ///< The running start-of-play routine, hosted by the game root.
+    platform::Object buttonHandlers;  ///< Owns the pause and resume handlers on the buttons, to detach exactly those.
 };
 
 }  // namespace game
