@@ -1,6 +1,7 @@
 #include "core/data/PlayerDataManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 #include <fmt/format.h>

@@ -10,16 +10,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr std::string_view kRewardNoInternet = "Monetize_reward_no_internet";
-constexpr std::string_view kInterstitialNoInternet = "Monetize_interstitial_no_internet";
-constexpr std::string_view kNoReward = "Monetize_no_reward";
-constexpr std::string_view kNoInterstitial = "Monetize_no_interstitial";
-constexpr std::string_view kNoRewardNoInterstitial = "Monetize_no_reward_no_interstitial";
-
-}  // namespace
-
 void AdManager::Awake() {
     auto& slot = platform::AppState<Slot>();
     if (slot.instance) {

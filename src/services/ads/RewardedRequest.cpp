@@ -50,8 +50,8 @@ platform::Routine RewardedRequest::Poll(AdManager::OnRewarded reward, std::strin
                 HideWaiting();
                 if (status == RewardAdStatus::NoInternet) {
                     Tell(kNoInternet);
-                    Analytics::LogEventByName("Monetize_reward_no_internet");
-                    Analytics::LogEventByName("Monetize_interstitial_no_internet");
+                    Analytics::LogEventByName(AdManager::kRewardNoInternet);
+                    Analytics::LogEventByName(AdManager::kInterstitialNoInternet);
                 }
                 co_return;
             }
@@ -60,8 +60,8 @@ platform::Routine RewardedRequest::Poll(AdManager::OnRewarded reward, std::strin
     }
     HideWaiting();
     Tell(kNoVideo);
-    Analytics::LogEventByName("Monetize_no_reward");
-    Analytics::LogEventByName("Monetize_no_reward_no_interstitial");
+    Analytics::LogEventByName(AdManager::kNoReward);
+    Analytics::LogEventByName(AdManager::kNoRewardNoInterstitial);
 }
 
 }  // namespace game
