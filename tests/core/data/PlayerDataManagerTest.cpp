@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Preferences.h"
 #include "support/WorldTest.h"
+#include "ui/reward/RewardEndGame.h"
 
 namespace game {
 namespace {
@@ -79,6 +80,18 @@ TEST_F(PlayerDataTest, CompositeKeysAndFlagReadingsFollowTheStoredTable) {
     EXPECT_EQ(Preferences::Int("bonus_vision"), 1);
     EXPECT_FALSE(data->GetUnlockSkin(TypeEquipment::HAT, 33));  // not "DataTypeSkinHAT3" + "3"
 
+    // Counts are ints and times are texts.
+    data->SetGold(120);
+    data->SetTimeLoginSpinVideo("2026-12-29 10:00:00");
+    EXPECT_EQ(Preferences::Int("GOLD", -1), 120);
+    EXPECT_EQ(Preferences::Text("TimeLoginSpinVideo"), "2026-12-29 10:00:00");
+    auto wheel = std::make_shared<DataLuckyWheel>();
+    wheel->NumberSpinDaily = 3;
+    data->dataLuckyWheel = wheel;
+    EXPECT_EQ(data->GetNumberWatchDailyVideo(), 3);
+    data->SetNumberWatchDailyVideo(1);
+    EXPECT_EQ(Preferences::Int("NumberWatchDailyVideo"), 1);
+
     // Each flag has its own reading of a stored value: equal to 1, not 0, or above 0.
     struct Case {
         const char* key;
@@ -127,6 +140,9 @@ TEST_F(PlayerDataTest, LevelRecordIsCachedAndOnlyNormalLevelsRaiseTheHighestLeve
     record.displayLevel = 9;
     record.isKeyCollected = true;
     data->SetDataLevel(record);
+    const auto json = nlohmann::json::parse(Preferences::Text("DataLevel"));
+    EXPECT_EQ(json, nlohmann::json::parse(R"({"level": 8, "levelType": 2, "levelCountToBonus": -1,
+        "bonusStepInterstitialIndex": -1, "bonusLevelIndex": 0, "displayLevel": 9, "isKeyCollected": true})"));
     Restart();
     const DataLevel& stored = MakeService().GetDataLevel();
     EXPECT_EQ(stored.level, 8);
