@@ -11,7 +11,8 @@ void PrefabStorage::Awake() {
 const platform::Template& PrefabStorage::FXObjectBreak() const {
     static const platform::Template kNone;
     if (fxObjectsBreak.empty()) return kNone;
-    return fxObjectsBreak[platform::Random().Index(fxObjectsBreak.size())];
+    // An effect: drawing it must not change play.
+    return fxObjectsBreak[platform::CosmeticRandom().Index(fxObjectsBreak.size())];
 }
 
 }  // namespace game

@@ -187,6 +187,15 @@ TEST_F(PoolTest, ObjectsWithoutALivingPoolAreDestroyedOnDespawn) {
     EXPECT_EQ(SimplePool::GetStackCount(prefab), 0u);
 }
 
+TEST_F(PoolTest, NewestRegistryIsTheOneInForce) {
+    EXPECT_EQ(PrefabStorage::Instance(), &storage);
+    EXPECT_FALSE(storage.FXObjectBreak());
+    PrefabStorage& newer = platform::GameObject::Create("Storage2").Add<PrefabStorage>();
+    EXPECT_EQ(PrefabStorage::Instance(), &newer);
+    newer.fxObjectsBreak = {prefab};
+    EXPECT_EQ(newer.FXObjectBreak(), prefab);
+}
+
 TEST_F(SceneServicesTest, WaitsAreSharedByDurationRoundedToHundredths) {
     EXPECT_EQ(&Yielders::Get(0.125f), &Yielders::Get(0.12f));
     EXPECT_FLOAT_EQ(Yielders::Get(0.125f).seconds, 0.12f);
