@@ -13,11 +13,11 @@
 #include "characters/look/DataTextureSkin.h"
 #include "characters/look/NameGenerator.h"
 #include "characters/look/SkinChanger.h"
+#include "core/data/LevelLayout.h"
 #include "core/flow/GameManager.h"
 #include "core/util/Helper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/Preferences.h"
 #include "ui/reward/RewardEndGame.h"
@@ -98,24 +98,6 @@ bool ReadLevelRecord(const std::string& text, DataLevel& record) {
     return isSound;
 }
 
-/// The number of scenes of a level kind in the build; 0 when the kind is absent or the build is not known yet.
-int32_t LevelCount(LevelType type) {
-    const GameManager* root = GameManager::Instance();
-    if (!root || !platform::Application::Exists()) return 0;
-    const int32_t buildCount = platform::Scenes().BuildCount();
-    const int32_t normalEnd = buildCount;
-    const int32_t tutorialEnd = root->levelStartIndex;
-    const int32_t bonusEnd = root->tutorialStartIndex >= 0 ? root->tutorialStartIndex : root->levelStartIndex;
-    int32_t start = -1;
-    int32_t end = -1;
-    switch (type) {
-        case LevelType::NormalLevel: start = root->levelStartIndex, end = normalEnd; break;
-        case LevelType::Tutorial: start = root->tutorialStartIndex, end = tutorialEnd; break;
-        case LevelType::Bonus: start = root->bonusStartIndex, end = bonusEnd; break;
-    }
-    return start >= 0 && end > start ? end - start : 0;
-}
-
 /// Moves the record to the nearest one that the game can play; false when something had to change.
 bool FitToBuild(DataLevel& record) {
     bool isSound = true;
@@ -125,7 +107,8 @@ bool FitToBuild(DataLevel& record) {
         record.levelType = record.displayLevel > 1 ? LevelType::NormalLevel : LevelType::Tutorial;
         isSound = false;
     }
-    const int32_t count = LevelCount(record.levelType);
+    const std::optional<LevelLayout> layout = LevelLayout::Current();
+    const int32_t count = layout ? layout->LevelCount(record.levelType) : 0;
     const int32_t level = std::max(1, count > 0 ? std::min(record.level, count) : record.level);
     const int32_t displayLevel = std::max(1, record.displayLevel);
     const int32_t bonusLevelIndex = std::max(0, record.bonusLevelIndex);

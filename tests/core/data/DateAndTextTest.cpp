@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/data/LevelLayout.h"
 #include "core/data/SerializeDateTime.h"
 #include "core/util/Helper.h"
 #include "platform/scene/Application.h"
@@ -64,6 +65,27 @@ TEST(HelperTest, GoldRewardSpansItsWholeRange) {
     }
     EXPECT_EQ(low, 100);
     EXPECT_EQ(high, 249);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(LevelLayoutTest, CountsTheScenesOfEachKind) {
+    // Splash, master, two bonus scenes, one tutorial, three normal levels.
+    const LevelLayout full{8, 2, 4, 5};
+    EXPECT_EQ(full.LevelCount(LevelType::Bonus), 2);
+    EXPECT_EQ(full.LevelCount(LevelType::Tutorial), 1);
+    EXPECT_EQ(full.LevelCount(LevelType::NormalLevel), 3);
+    EXPECT_EQ(full.LevelCount(LevelType(7)), 0);
+    // Without tutorials the bonus scenes run up to the normal levels.
+    const LevelLayout noTutorial{8, 2, -1, 5};
+    EXPECT_EQ(noTutorial.LevelCount(LevelType::Bonus), 3);
+    EXPECT_EQ(noTutorial.LevelCount(LevelType::Tutorial), 0);
+    EXPECT_EQ(LevelLayout({8, -1, 4, 5}).LevelCount(LevelType::Bonus), 0);
+    EXPECT_EQ(LevelLayout({5, 2, 4, 5}).LevelCount(LevelType::NormalLevel), 0);
 }
 
 }  // namespace
