@@ -3,14 +3,16 @@
 #include <functional>
 
 #include "core/PlatformTypes.h"
+#include "platform/input/Input.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/widgets/PointerHandler.h"
 
 namespace game {
 
 /// An on-screen button of the in-level panel that readers poll each frame. The held flag of the previous frame is
 /// copied after the frame's other updates, so that a press and a release are each seen for one whole frame.
-class TouchButton : public platform::Component {
+class TouchButton : public platform::Component, public platform::PointerHandler {
 public:
     platform::Ref<platform::SpriteImage> targetImage;  ///< Tinted while held; optional.
     platform::Color normalColor{1.f, 1.f, 1.f, 1.f};
@@ -29,9 +31,18 @@ public:
     /// From the widgets, with the pointer's finger id.
     void OnPointerDown(int fingerId);
     void OnPointerUp(int fingerId);
+    /// Lets a desktop key stand in for a finger on the button.
+    void BindKey(platform::Key key);
+
+    /// The finger id that a bound key presses with.
+    static constexpr int kKeyFinger = -2;
 
 private:
+    void Start() override;
     void LateUpdate() override;
+    void OnPointerDown(const platform::PointerEvent& event) override { OnPointerDown(event.fingerId); }
+    // Also when the finger is cancelled.
+    void OnPointerUp(const platform::PointerEvent& event) override { OnPointerUp(event.fingerId); }
 
     bool m_buttonIsHold = false;
     bool m_buttonWasHold = false;
