@@ -1,6 +1,5 @@
 #include "core/input/TouchButton.h"
 
-#include "platform/host/KeyBindings.h"
 #include "platform/widgets/SpriteImage.h"
 
 namespace game {
@@ -25,16 +24,6 @@ void TouchButton::OnPointerUp(int fingerId) {
     }
     if (targetImage) targetImage->color = normalColor;
     if (onReleased) onReleased();
-}
-
-void TouchButton::BindKey(platform::Key key) {
-    platform::host::BindKey(key, *this, [this](bool isDown) {
-        if (isDown) {
-            OnPointerDown(kKeyFinger);
-        } else {
-            OnPointerUp(kKeyFinger);
-        }
-    });
 }
 
 void TouchButton::LateUpdate() {

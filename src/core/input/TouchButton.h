@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "core/PlatformTypes.h"
-#include "platform/input/Input.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/widgets/PointerHandler.h"
@@ -31,11 +30,6 @@ public:
     /// From the widgets, with the pointer's finger id.
     void OnPointerDown(int fingerId);
     void OnPointerUp(int fingerId);
-    /// Lets a desktop key stand in for a finger on the button.
-    void BindKey(platform::Key key);
-
-    /// The finger id that a bound key presses with.
-    static constexpr int kKeyFinger = -2;
 
 private:
     void Start() override;
