@@ -16,7 +16,20 @@ public:
     /// The camera rig's object.
     platform::Transform* CamTransform() const;
 
+    /// Look pitch in degrees, positive upward.
+    float RotationY() const { return rotationY; }
+    /// Yaw in degrees.
+    float RotationX() const { return rotationX; }
+
+    static constexpr float kJumpSpeed = 15.f;      ///< World units per second upward at the jump's start.
+    static constexpr float kJumpDecay = 20.f;      ///< World units per second lost each second.
+    static constexpr float kTurnRate = 20.f;       ///< Slerp factor per second toward the look angles.
+    static constexpr float kObstacleRadius = 1.f;  ///< World units that computer characters keep away.
+
 private:
+    void RotateFPS();
+    void Jump();
+
     platform::Ref<platform::GameObject> transform;
     platform::Ref<platform::GameObject> cameraTransform;  ///< The head pivot.
     float jumpSpeed = 0.f;                                ///< Upward world units per second left of a jump.
