@@ -1,7 +1,6 @@
-#include "characters/death/RagdollController.h"
-
 #include <gtest/gtest.h>
 
+#include "characters/death/RagdollController.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
