@@ -1,0 +1,364 @@
+#include "content/kit/SynthSound.h"
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "platform/math/RandomGenerator.h"
+
+namespace content {
+
+namespace {
+
+constexpr float kTwoPi = 2.f * kPi;
+constexpr float kShortestEdge = 0.002f;  ///< Seconds: attacks and releases shorter than this would click.
+constexpr float kLongest = 60.f;         ///< Seconds; a longer sound is surely a slip.
+constexpr int kSemitonesPerOctave = 12;
+constexpr float kConcertA = 440.f;  ///< Hz of A4, note 69.
+constexpr int kConcertANote = 69;
+
+enum class Wave { Sine, Square, Saw, Triangle, Noise };
+
+/// One sounding line: an oscillator through an envelope and filters.
+struct Voice {
+    Wave wave = Wave::Sine;
+    float attack = 0.005f, decay = 0.05f, sustain = 0.7f, release = 0.1f;  ///< Seconds, and a level for sustain.
+    float lowpass = 0.f, highpass = 0.f;                                   ///< Hz; 0 for none.
+    float volume = 1.f;
+    float bend = 0.f;  ///< Semitones over the voice's whole sound.
+};
+
+Voice ReadVoice(const Asset& asset, Voice voice = {}) {
+    if (asset.Has("wave")) {
+        voice.wave = asset["wave"].OneOf<Wave>({{"sine", Wave::Sine},
+                                                {"square", Wave::Square},
+                                                {"saw", Wave::Saw},
+                                                {"triangle", Wave::Triangle},
+                                                {"noise", Wave::Noise}});
+    }
+    asset.Read("attack", voice.attack);
+    asset.Read("decay", voice.decay);
+    asset.Read("sustain", voice.sustain);
+    asset.Read("release", voice.release);
+    asset.Read("lowpass", voice.lowpass);
+    asset.Read("highpass", voice.highpass);
+    asset.Read("volume", voice.volume);
+    asset.Read("bend", voice.bend);
+    for (const char* key : {"attack", "decay", "release", "lowpass", "highpass", "volume"}) {
+        if (asset.Get(key, 0.f) < 0.f) asset[key].Fail("must not be below 0");
+    }
+    if (voice.sustain < 0.f || voice.sustain > 1.f) asset["sustain"].Fail("must be from 0 to 1");
+    voice.attack = std::max(voice.attack, kShortestEdge);
+    voice.release = std::max(voice.release, kShortestEdge);
+    return voice;
+}
+
+float Envelope(const Voice& voice, float hold, float t) {
+    const auto level = [&](float at) {
+        if (at < voice.attack) return at / voice.attack;
+        if (at < voice.attack + voice.decay) return 1.f - (1.f - voice.sustain) * (at - voice.attack) / voice.decay;
+        return voice.sustain;
+    };
+    if (t < hold) return level(t);
+    return level(hold) * std::max(0.f, 1.f - (t - hold) / voice.release);
+}
+
+/// One filter pole: the share of the gap to the input closed each sample.
+float PoleOf(float hz, int sampleRate) {
+    return hz > 0.f ? 1.f - std::exp(-kTwoPi * hz / float(sampleRate)) : 1.f;
+}
+
+/// Adds the voice sounding from `start` (samples) for `hold` seconds plus its release, its pitch going from `from` to
+/// `to` Hz. With `wrap` what runs past the end goes on at the start.
+void Render(std::vector<float>& out, int sampleRate, size_t start, const Voice& voice, float from, float to, float hold,
+            float gain, bool wrap, RandomGenerator& random) {
+    const float seconds = hold + voice.release;
+    const size_t count = size_t(std::ceil(seconds * float(sampleRate)));
+    const float lowPole = PoleOf(voice.lowpass, sampleRate), highPole = PoleOf(voice.highpass, sampleRate);
+    const float ratio = (to / from) * std::exp2(voice.bend / kSemitonesPerOctave);
+    double phase = 0.;
+    float low = 0.f, high = 0.f;
+    for (size_t i = 0; i < count; ++i) {
+        const float t = float(i) / float(sampleRate);
+        const float hz = from * std::pow(ratio, t / seconds);
+        phase += double(hz) / sampleRate;
+        phase -= std::floor(phase);
+        const float p = float(phase);
+        float sample = 0.f;
+        switch (voice.wave) {
+            case Wave::Sine: sample = std::sin(kTwoPi * p); break;
+            case Wave::Square: sample = p < 0.5f ? 1.f : -1.f; break;
+            case Wave::Saw: sample = 2.f * p - 1.f; break;
+            case Wave::Triangle: sample = 4.f * std::abs(p - 0.5f) - 1.f; break;
+            case Wave::Noise: sample = random.Range(-1.f, 1.f); break;
+        }
+        low += lowPole * (sample - low);
+        sample = voice.lowpass > 0.f ? low : sample;
+        high += highPole * (sample - high);
+        sample = voice.highpass > 0.f ? sample - high : sample;
+        sample *= Envelope(voice, hold, t) * voice.volume * gain;
+        const size_t at = start + i;
+        if (at < out.size()) {
+            out[at] += sample;
+        } else if (wrap && !out.empty()) {
+            out[at % out.size()] += sample;
+        }
+    }
+}
+
+/// Scales the sound to `kLoudness` times `volume`, or to where its peak meets `kPeak` times it if that comes first.
+void Normalise(SynthSound& sound, float volume) {
+    const float peak = sound.Peak(), loudness = sound.Loudness();
+    if (peak <= 0.f || loudness <= 0.f) return;
+    const float gain = Clamp01(volume) * std::min(SynthSound::kPeak / peak, SynthSound::kLoudness / loudness);
+    for (float& sample : sound.samples) sample *= gain;
+}
+
+size_t SamplesOf(float seconds, int sampleRate) {
+    return size_t(std::lround(double(seconds) * sampleRate));
+}
+
+/// The note number of "C4", "F#3" or "Bb2"; none when the text is not a note.
+std::optional<int> NoteOf(std::string_view text, size_t& used) {
+    static constexpr int kLetters[] = {9, 11, 0, 2, 4, 5, 7};  // A to G from C
+    if (text.empty() || text[0] < 'A' || text[0] > 'G') return std::nullopt;
+    int semitone = kLetters[text[0] - 'A'];
+    used = 1;
+    if (used < text.size() && (text[used] == '#' || text[used] == 'b')) semitone += text[used++] == '#' ? 1 : -1;
+    return semitone;
+}
+
+float FrequencyOf(int note) {
+    return kConcertA * std::exp2(float(note - kConcertANote) / kSemitonesPerOctave);
+}
+
+[[noreturn]] void FailStep(const Asset& track, std::string_view token, size_t step, std::string_view what) {
+    track.Fail(fmt::format("has \"{}\" at step {}, which is not {}", token, step + 1, what));
+}
+
+/// The notes that a note or chord token sounds.
+std::vector<int> Pitches(const Asset& track, std::string_view token, bool chords, int octave, size_t step) {
+    const auto fail = [&](std::string_view what) { FailStep(track, token, step, what); };
+    size_t used = 0;
+    const auto semitone = NoteOf(token, used);
+    if (!semitone) fail(chords ? "a chord" : "a note");
+    if (!chords) {
+        int noteOctave = 0;
+        const auto rest = token.substr(used);
+        if (rest.size() != 1 || rest[0] < '0' || rest[0] > '8') fail("a note with an octave such as \"F#3\"");
+        noteOctave = rest[0] - '0';
+        return {*semitone + kSemitonesPerOctave * (noteOctave + 1)};
+    }
+    static const std::vector<std::pair<std::string_view, std::vector<int>>> kQualities = {
+        {"", {0, 4, 7}},         {"m", {0, 3, 7}},   {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+        {"maj7", {0, 4, 7, 11}}, {"dim", {0, 3, 6}}, {"sus2", {0, 2, 7}},  {"sus4", {0, 5, 7}},
+    };
+    const auto quality = token.substr(used);
+    for (const auto& [name, intervals] : kQualities) {
+        if (name != quality) continue;
+        std::vector<int> notes;
+        for (int interval : intervals) notes.push_back(*semitone + kSemitonesPerOctave * (octave + 1) + interval);
+        return notes;
+    }
+    FailStep(track, token, step, "a chord");
+}
+
+std::vector<std::string> Tokens(const Asset& track, std::string_view key) {
+    std::vector<std::string> tokens;
+    std::istringstream in(track.Get<std::string>(key));
+    for (std::string token; in >> token;) {
+        if (token != "|") tokens.push_back(token);
+    }
+    if (tokens.empty()) track[key].Fail("has no steps");
+    return tokens;
+}
+
+struct Drum {
+    std::vector<std::pair<Voice, Vec2>> layers;  ///< Each voice with its pitch from and to, in Hz.
+    float hold;
+};
+
+const Drum* DrumOf(char name) {
+    static const Drum kKick{{{Voice{.attack = 0.001f, .decay = 0.25f, .sustain = 0.f}, {150.f, 40.f}}}, 0.25f};
+    static const Drum kSnare{
+        {{Voice{.wave = Wave::Noise,
+                .attack = 0.001f,
+                .decay = 0.15f,
+                .sustain = 0.f,
+                .lowpass = 8000.f,
+                .highpass = 1200.f},
+          {1.f, 1.f}},
+         {Voice{.wave = Wave::Triangle, .attack = 0.001f, .decay = 0.08f, .sustain = 0.f, .volume = 0.6f},
+          {200.f, 160.f}}},
+        0.15f};
+    static const Drum kHat{{{Voice{.wave = Wave::Noise,
+                                   .attack = 0.001f,
+                                   .decay = 0.04f,
+                                   .sustain = 0.f,
+                                   .highpass = 7000.f,
+                                   .volume = 0.4f},
+                             {1.f, 1.f}}},
+                           0.04f};
+    static const Drum kOpenHat{{{Voice{.wave = Wave::Noise,
+                                       .attack = 0.001f,
+                                       .decay = 0.25f,
+                                       .sustain = 0.f,
+                                       .highpass = 6000.f,
+                                       .volume = 0.35f},
+                                 {1.f, 1.f}}},
+                               0.25f};
+    switch (name) {
+        case 'k': return &kKick;
+        case 's': return &kSnare;
+        case 'h': return &kHat;
+        case 'o': return &kOpenHat;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+float SynthSound::Loudness() const {
+    const size_t stretch = std::max<size_t>(1, size_t(kStretchSeconds * float(sampleRate)));
+    const size_t count = std::min(stretch, samples.size());
+    // Stretches that overlap by half, so that a burst across a boundary is measured whole.
+    double loudest = 0.;
+    for (size_t from = 0; from + count <= samples.size(); from += std::max<size_t>(1, count / 2)) {
+        double sum = 0.;
+        for (size_t i = from; i < from + count; ++i) sum += double(samples[i]) * samples[i];
+        loudest = std::max(loudest, sum / double(count));
+    }
+    return float(std::sqrt(loudest));
+}
+
+float SynthSound::Peak() const {
+    float peak = 0.f;
+    for (float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+SynthSound SynthesizeEffect(const Asset& recipe) {
+    recipe.AllowOnly({"volume", "layers", "loop", "length", "seed"});
+    SynthSound sound;
+    sound.isLoop = recipe.Get("loop", false);
+    RandomGenerator random(uint64_t(recipe.Get("seed", 0)));
+    struct Layer {
+        Voice voice;
+        Vec2 pitch;
+        float hold, delay;
+    };
+    std::vector<Layer> layers;
+    float end = 0.f;
+    for (const Asset& item : recipe.Items("layers")) {
+        item.AllowOnly({"wave", "pitch", "length", "attack", "decay", "sustain", "release", "lowpass", "highpass",
+                        "volume", "delay", "bend"});
+        Layer layer{ReadVoice(item), Vec2(440.f), item.Get("length", 0.1f), item.Get("delay", 0.f)};
+        if (item.Has("pitch")) layer.pitch = item["pitch"].As<Vec2>();
+        if (layer.pitch.x <= 0.f || layer.pitch.y <= 0.f) item["pitch"].Fail("must be above 0 Hz");
+        if (layer.hold < 0.f || layer.delay < 0.f) item.Fail("has a \"length\" or \"delay\" below 0");
+        end = std::max(end, layer.delay + layer.hold + layer.voice.release);
+        layers.push_back(layer);
+    }
+    if (layers.empty()) recipe.Fail("has no \"layers\" to sound");
+    if (sound.isLoop) end = recipe.Get("length", end);
+    if (end <= 0.f || end > kLongest) recipe.Fail(fmt::format("lasts {} s, not from 0 to {} s", end, kLongest));
+    sound.samples.assign(SamplesOf(end, sound.sampleRate), 0.f);
+    for (const Layer& layer : layers) {
+        Render(sound.samples, sound.sampleRate, SamplesOf(layer.delay, sound.sampleRate), layer.voice, layer.pitch.x,
+               layer.pitch.y, layer.hold, 1.f, sound.isLoop, random);
+    }
+    Normalise(sound, recipe.Get("volume", 1.f));
+    return sound;
+}
+
+SynthSound SynthesizeMusic(const Asset& recipe) {
+    recipe.AllowOnly({"tempo", "bars", "beats", "steps", "instruments", "tracks", "volume", "seed"});
+    SynthSound sound;
+    sound.isLoop = true;
+    RandomGenerator random(uint64_t(recipe.Get("seed", 0)));
+    const float tempo = recipe.Get<float>("tempo");
+    const int bars = recipe.Get("bars", 1), beats = recipe.Get("beats", 4), steps = recipe.Get("steps", 4);
+    if (tempo <= 0.f) recipe["tempo"].Fail("must be above 0 beats a minute");
+    if (bars < 1 || beats < 1 || steps < 1) recipe.Fail("needs \"bars\", \"beats\" and \"steps\" of 1 or more");
+    const int stepCount = bars * beats * steps;
+    const float stepSeconds = 60.f / tempo / float(steps);
+    if (float(stepCount) * stepSeconds > kLongest) recipe.Fail(fmt::format("lasts over {} s", kLongest));
+    sound.samples.assign(SamplesOf(float(stepCount) * stepSeconds, sound.sampleRate), 0.f);
+    const auto startOf = [&](int step) { return SamplesOf(float(step) * stepSeconds, sound.sampleRate); };
+
+    std::vector<std::pair<std::string, Voice>> instruments;
+    if (const auto list = recipe.Find("instruments")) {
+        for (const auto& [name, item] : list->Members()) {
+            item.AllowOnly({"wave", "attack", "decay", "sustain", "release", "lowpass", "highpass", "volume", "bend"});
+            instruments.emplace_back(name, ReadVoice(item));
+        }
+    }
+    const auto tracks = recipe.Items("tracks");
+    if (tracks.empty()) recipe.Fail("has no \"tracks\" to play");
+    for (const Asset& track : tracks) {
+        track.AllowOnly({"play", "notes", "chords", "drums", "octave", "volume"});
+        const float gain = track.Get("volume", 1.f);
+        if (track.Has("drums")) {
+            const auto tokens = Tokens(track, "drums");
+            for (int step = 0; step < stepCount; ++step) {
+                const std::string& token = tokens[size_t(step) % tokens.size()];
+                if (token == "." || token == "-") continue;
+                for (char name : token) {
+                    const Drum* drum = DrumOf(name);
+                    if (!drum) FailStep(track["drums"], token, size_t(step) % tokens.size(), "a drum (k, s, h, o)");
+                    for (const auto& [voice, pitch] : drum->layers) {
+                        Render(sound.samples, sound.sampleRate, startOf(step), voice, pitch.x, pitch.y, drum->hold,
+                               gain, true, random);
+                    }
+                }
+            }
+            continue;
+        }
+        const std::string instrumentName = track.Get<std::string>("play");
+        const auto instrument = std::find_if(instruments.begin(), instruments.end(),
+                                             [&](const auto& entry) { return entry.first == instrumentName; });
+        if (instrument == instruments.end()) track["play"].Fail("names no instrument of \"instruments\"");
+        const bool chords = track.Has("chords");
+        if (chords == track.Has("notes")) track.Fail("needs either \"notes\" or \"chords\"");
+        const auto tokens = Tokens(track, chords ? "chords" : "notes");
+        const Asset place = track[chords ? "chords" : "notes"];
+        const int octave = track.Get("octave", 4);
+        for (int step = 0; step < stepCount; ++step) {
+            const std::string& token = tokens[size_t(step) % tokens.size()];
+            if (token == "." || token == "-") continue;
+            int length = 1;
+            while (step + length < stepCount && tokens[size_t(step + length) % tokens.size()] == "-") ++length;
+            for (int note : Pitches(place, token, chords, octave, size_t(step) % tokens.size())) {
+                const float hz = FrequencyOf(note);
+                Render(sound.samples, sound.sampleRate, startOf(step), instrument->second, hz, hz,
+                       float(length) * stepSeconds, gain, true, random);
+            }
+        }
+    }
+    Normalise(sound, recipe.Get("volume", 1.f));
+    return sound;
+}
+
+SynthSound Synthesize(const Asset& recipe) {
+    return recipe.Has("tempo") ? SynthesizeMusic(recipe) : SynthesizeEffect(recipe);
+}
+
+std::shared_ptr<const AudioClip> SynthSound::ToClip(std::string name) const {
+    return std::make_shared<const AudioClip>(std::move(name), samples, 1, sampleRate);
+}
+
+std::shared_ptr<const AudioClip> LoadSound(const std::string& path) {
+    struct Sounds {
+        std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> byPath;
+    };
+    const std::string name = path.ends_with(".json") ? path.substr(0, path.size() - 5) : path;
+    if (!Application::Exists()) return Synthesize(Asset::Load(path)).ToClip(name);
+    auto& sounds = AppState<Sounds>().byPath;
+    if (const auto found = sounds.find(path); found != sounds.end()) return found->second;
+    auto clip = Synthesize(Asset::Load(path)).ToClip(name);
+    sounds.emplace(path, clip);
+    return clip;
+}
+
+}  // namespace content
