@@ -6,6 +6,8 @@
 
 #include "content/kit/Model.h"
 #include "core/PlatformTypes.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/scene/Template.h"
 
 namespace game {
@@ -22,7 +24,7 @@ inline constexpr int kPetCount = 6;
 
 /// The layout that every body shares, so that one set of clips moves them all.
 namespace body {
-inline constexpr float kHumanHeight = 4.f;     ///< Units from the feet to the top of the head.
+inline constexpr float kHumanHeight = 4.f;      ///< Units from the feet to the top of the head.
 inline constexpr float kHumanEyeHeight = 3.5f;  ///< Units.
 inline constexpr float kHumanRadius = 0.8f;     ///< Units of the character controller.
 /// The joint that holds a weapon model: the right hand's.
