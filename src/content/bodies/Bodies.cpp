@@ -1,0 +1,262 @@
+#include "content/bodies/Bodies.h"
+
+#include <stdexcept>
+
+#include "characters/RoleData.h"
+#include "content/kit/Clips.h"
+#include "content/kit/ModelBuilder.h"
+#include "core/Layers.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Application.h"
+#include "weapons/data/ConeFOVData.h"
+#include "weapons/data/GunData.h"
+#include "weapons/data/ZombieRangeData.h"
+
+namespace content {
+namespace {
+
+constexpr const char* kBodyTable = "bodies/bodies.json";
+constexpr const char* kRoleTable = "roles/roles.json";
+/// Seconds that a blood splash lets drops out.
+constexpr float kBloodSeconds = 0.15f;
+
+struct BodyEntry {
+    Model model;
+    BodyScale scale;
+    float hatHeight = 0.f;  ///< Units above the head joint where a hat sits.
+};
+
+/// What has been read, kept for the application's life so that every body shares its models and templates.
+struct BodyCache {
+    std::vector<BodyEntry> bodies;
+    std::vector<Template> bodyTemplates;
+    std::vector<Template> hats;
+    std::vector<Template> pets;
+    std::vector<std::pair<std::string, Template>> weapons;
+};
+
+std::vector<std::string> PathList(const std::string& file, std::string_view key) {
+    return Asset::Load(file)[key].List<std::string>();
+}
+
+const std::vector<BodyEntry>& Bodies() {
+    auto& cache = AppState<BodyCache>();
+    if (cache.bodies.empty()) {
+        const Asset table = Asset::Load(kBodyTable);
+        for (const Asset& item : table.Items("bodies")) {
+            item.AllowOnly({"model", "height", "radius", "eyes", "hat"});
+            BodyEntry entry{Model::Load(item.Get<std::string>("model")), {}, item.Get<float>("hat")};
+            entry.scale = {item.Get<float>("height"), item.Get<float>("radius"), item.Get<float>("eyes")};
+            cache.bodies.push_back(std::move(entry));
+        }
+        if (cache.bodies.size() != size_t(kBodyTemplateCount)) {
+            table.Fail("lists " + std::to_string(cache.bodies.size()) + " bodies, not " +
+                       std::to_string(kBodyTemplateCount));
+        }
+    }
+    return cache.bodies;
+}
+
+const BodyEntry& BodyAt(int index) {
+    const auto& bodies = Bodies();
+    if (index < 0 || size_t(index) >= bodies.size()) throw std::out_of_range("body template " + std::to_string(index));
+    return bodies[size_t(index)];
+}
+
+/// A model with an animator on its root, below which the model's joints hang.
+void BuildAnimated(GameObject& holder, const Model& model, std::shared_ptr<const AnimatorController> animator,
+                   bool withBones) {
+    BuildModel(holder, model, withBones);
+    holder.Add<Animator>(std::move(animator));
+}
+
+Template MakeBody(int index) {
+    return Template(BodyAt(index).model.name, [index](GameObject& root) {
+        const BodyEntry& entry = BodyAt(index);
+        // The root holds the body's only live collider; the living body below it is what the clips move, and its
+        // bones stay off until a ragdoll takes over.
+        root.tag = std::string(tags::kPlayer);
+        root.SetLayer(layers::kPlayer);
+        const float height = entry.scale.height;
+        root.Add<CharacterController>(entry.scale.radius, height, Vec3{0.f, height / 2.f, 0.f});
+        GameObject& alive = root.CreateChild("Body");
+        BuildAnimated(alive, entry.model, ThirdPersonAnimator(), true);
+        alive.At("Head").CreateChild("HatPoint", {0.f, entry.hatHeight, 0.f});
+        // The player's own arms hang at the eyes and show only in first person.
+        GameObject& arms = root.CreateChild("Arms", {0.f, entry.scale.eyeHeight, 0.f});
+        BuildAnimated(arms, Model::Load("bodies/arms.json"), FirstPersonAnimator(), false);
+        arms.SetActive(false);
+    });
+}
+
+Template AnimatedTemplate(const Model& model, const std::string& animator) {
+    return Template(model.name,
+                    [model, animator](GameObject& root) { BuildAnimated(root, model, LoadAnimator(animator), false); });
+}
+
+std::vector<Template> ModelList(const std::string& file, std::string_view key) {
+    std::vector<Template> list;
+    for (const std::string& path : PathList(file, key)) list.push_back(ModelTemplate(Model::Load(path)));
+    return list;
+}
+
+std::vector<TexturePtr> TextureList(const std::string& file, std::string_view key) {
+    std::vector<TexturePtr> list;
+    for (const std::string& path : PathList(file, key)) list.push_back(LoadTexture(path));
+    return list;
+}
+
+/// The role data kind that the file's "kind" names, with the kind's own values read.
+std::shared_ptr<RoleData> MakeRoleData(const Asset& asset) {
+    const auto kind = asset["kind"].As<std::string>();
+    if (kind == "empty") return std::make_shared<EmptyData>();
+    if (kind == "cone") {
+        auto data = std::make_shared<ConeFOVData>();
+        asset.Read("fov", data->fov);
+        asset.Read("viewDistance", data->viewDistance);
+        asset.Read("rayCount", data->rayCount);
+        asset.Read("attackRangeScale", data->attackRangeScale);
+        asset.Read("coolDownInterval", data->coolDownInterval);
+        asset.Read("damage", data->damage);
+        return data;
+    }
+    if (kind == "gun") {
+        auto data = std::make_shared<GunData>();
+        asset.Read("range", data->range);
+        asset.Read("magazine", data->magazine);
+        asset.Read("loadBulletSpeed", data->loadBulletSpeed);
+        asset.Read("damage", data->damage);
+        asset.Read("accuracy", data->accuracy);
+        asset.Read("coolDownInterval", data->coolDownInterval);
+        asset.Read("fireWithScope", data->fireWithScope);
+        return data;
+    }
+    if (kind == "range") {
+        auto data = std::make_shared<ZombieRangeData>();
+        asset.Read("range", data->range);
+        asset.Read("loadBulletSpeed", data->loadBulletSpeed);
+        asset.Read("damage", data->damage);
+        asset.Read("coolDownInterval", data->coolDownInterval);
+        return data;
+    }
+    asset["kind"].Fail("\"" + kind + "\" is not one of the choices");
+}
+
+std::shared_ptr<RoleData> ReadRoleData(const Asset& asset) {
+    asset.AllowOnly({"kind",         "color",         "speed",    "turningSpeed",     "maxHP",
+                     "ultiSpeed",    "hearingRadius", "skill",    "weapons",          "diePoser",
+                     "fov",          "viewDistance",  "rayCount", "attackRangeScale", "coolDownInterval",
+                     "damage",       "range",         "magazine", "loadBulletSpeed",  "accuracy",
+                     "fireWithScope"});
+    auto data = MakeRoleData(asset);
+    data->color = asset.Get<Color>("color");
+    data->speed = asset.Get<float>("speed");
+    data->turningSpeed = asset.Get<float>("turningSpeed");
+    data->maxHP = asset.Get<float>("maxHP");
+    data->ultiSpeed = asset.Get<float>("ultiSpeed");
+    data->hearingRadius = asset.Get<float>("hearingRadius");
+    data->skill = asset["skill"].List<int>();
+    for (const Asset& weapon : asset.Items("weapons"))
+        data->weaponUsers.emplace_back(WeaponModel(weapon.As<std::string>()));
+    // The pose is checked here; its template comes with the die posers.
+    asset["diePoser"].OneOf<int>({{"ragdoll", 0}, {"gunner", 1}});
+    return data;
+}
+
+}  // namespace
+
+std::shared_ptr<const AnimationClip> BodyClip(const std::string& name) {
+    return LoadClip("bodies/clips/" + name + ".json");
+}
+
+std::shared_ptr<const AnimatorController> ThirdPersonAnimator() {
+    return LoadAnimator("bodies/third_person.json");
+}
+
+std::shared_ptr<const AnimatorController> FirstPersonAnimator() {
+    return LoadAnimator("bodies/first_person.json");
+}
+
+const Model& BodyModel(int index) {
+    return BodyAt(index).model;
+}
+
+BodyScale BodyScaleOf(int index) {
+    return BodyAt(index).scale;
+}
+
+const std::vector<Template>& BodyTemplates() {
+    auto& cache = AppState<BodyCache>();
+    if (cache.bodyTemplates.empty()) {
+        for (int index = 0; index < int(Bodies().size()); ++index) cache.bodyTemplates.push_back(MakeBody(index));
+    }
+    return cache.bodyTemplates;
+}
+
+Template ArmsTemplate() {
+    return AnimatedTemplate(Model::Load("bodies/arms.json"), "bodies/first_person.json");
+}
+
+std::vector<std::shared_ptr<RoleData>> RoleDataTable() {
+    std::vector<std::shared_ptr<RoleData>> table;
+    const Asset list = Asset::Load(kRoleTable);
+    for (const std::string& path : list["roles"].List<std::string>()) table.push_back(ReadRoleData(Asset::Load(path)));
+    if (table.size() != size_t(kRoleCount)) {
+        list.Fail("lists " + std::to_string(table.size()) + " roles, not " + std::to_string(kRoleCount));
+    }
+    return table;
+}
+
+Template WeaponModel(const std::string& path) {
+    auto& weapons = AppState<BodyCache>().weapons;
+    for (const auto& [known, weapon] : weapons) {
+        if (known == path) return weapon;
+    }
+    weapons.emplace_back(path, ModelTemplate(Model::Load(path)));
+    return weapons.back().second;
+}
+
+const std::vector<Template>& HatTemplates() {
+    auto& hats = AppState<BodyCache>().hats;
+    if (hats.empty()) hats = ModelList("looks/hats.json", "hats");
+    return hats;
+}
+
+const std::vector<Template>& PetTemplates() {
+    auto& pets = AppState<BodyCache>().pets;
+    if (pets.empty()) {
+        for (const std::string& path : PathList("looks/pets.json", "pets")) {
+            pets.push_back(AnimatedTemplate(Model::Load(path), "looks/pet.json"));
+        }
+    }
+    return pets;
+}
+
+std::vector<TexturePtr> SkinTextures() {
+    return TextureList("looks/skins.json", "skins");
+}
+
+std::vector<TexturePtr> NextBotFaces() {
+    return TextureList("looks/faces.json", "faces");
+}
+
+Template BloodTemplate() {
+    return Template("blood", [](GameObject& root) {
+        ParticleSettings settings;
+        settings.duration = kBloodSeconds;
+        settings.lifetime = {0.4f, 0.8f};
+        settings.speed = {3.f, 7.f};
+        settings.size = {0.12f, 0.3f};
+        settings.endSize = 0.6f;
+        settings.startColor = Color{0.6f, 0.f, 0.f, 1.f};
+        settings.endColor = Color{0.3f, 0.f, 0.f, 0.f};
+        settings.gravity = 18.f;
+        settings.rate = 200.f;
+        settings.coneAngle = 60.f;
+        root.Add<ParticleSystem>(settings);
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/kit/Model.h"
+#include "core/PlatformTypes.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/scene/Template.h"
+
+namespace game {
+class RoleData;
+}  // namespace game
+
+namespace content {
+
+/// Body templates that the character factory draws from, by index.
+inline constexpr int kBodyTemplateCount = 20;
+/// Role values, and so entries of the role data table.
+inline constexpr int kRoleCount = 22;
+inline constexpr int kPetCount = 6;
+
+/// The layout that every body shares, so that one set of clips moves them all.
+namespace body {
+inline constexpr float kHumanHeight = 4.f;      ///< Units from the feet to the top of the head.
+inline constexpr float kHumanEyeHeight = 3.5f;  ///< Units.
+inline constexpr float kHumanRadius = 0.8f;     ///< Units of the character controller.
+/// The joint that holds a weapon model: the right hand's.
+inline constexpr const char* kWeaponHolder = "Hips/Spine/ArmR/HandR";
+/// The joint below which hats sit, at the top of the head.
+inline constexpr const char* kHatHolder = "Hips/Spine/Head/HatPoint";
+}  // namespace body
+
+/// The clips that every body plays, by what they show: "idle", "run", "attack", "death", "victory0".."victory5",
+/// "arms_idle", "arms_attack".
+std::shared_ptr<const AnimationClip> BodyClip(const std::string& name);
+/// The animator of bodies seen from outside, with the parameters of `CharacterAction`, "AtkSpeed", "VictoryValue"
+/// and "Skill".
+std::shared_ptr<const AnimatorController> ThirdPersonAnimator();
+/// The animator of the player's own arms, with the same parameters.
+std::shared_ptr<const AnimatorController> FirstPersonAnimator();
+
+/// The model of a body template, as it is drawn and icons are made of it.
+const Model& BodyModel(int index);
+/// Height and radius in units of a body template's character controller.
+struct BodyScale {
+    float height = body::kHumanHeight;
+    float radius = body::kHumanRadius;
+    float eyeHeight = body::kHumanEyeHeight;
+};
+BodyScale BodyScaleOf(int index);
+/// The 20 body templates, indexed as the character factory draws them. Each root carries the character controller,
+/// the living body with its animator, the ragdoll bones and the first-person arms.
+const std::vector<Template>& BodyTemplates();
+/// The first-person arms, as the player sees them.
+Template ArmsTemplate();
+
+/// The role data assets, indexed by role value; each is read from its file in "roles/".
+std::vector<std::shared_ptr<game::RoleData>> RoleDataTable();
+/// The weapon model templates by file name ("weapons/sword"), shared between roles.
+Template WeaponModel(const std::string& path);
+
+/// Hats by id, as `PrefabStorage` holds them.
+const std::vector<Template>& HatTemplates();
+/// Pets by `TypePet` value, each with an animator that plays "Run" and "Action".
+const std::vector<Template>& PetTemplates();
+/// The body textures by `Skin` id.
+std::vector<TexturePtr> SkinTextures();
+/// The drawn faces that `NextBot` bodies wear.
+std::vector<TexturePtr> NextBotFaces();
+/// A splash of blood, which plays once where it is placed.
+Template BloodTemplate();
+
+}  // namespace content
