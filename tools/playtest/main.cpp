@@ -11,16 +11,6 @@
 
 namespace {
 
-/// "WxH" in pixels.
-bool ParseSize(const std::string& text, platform::Vec2i& size) {
-    int width = 0, height = 0;
-    char separator = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) != 3) return false;
-    if (separator != 'x' || width <= 0 || height <= 0) return false;
-    size = {width, height};
-    return true;
-}
-
 /// "HOST" or "HOST:PORT", with a port from 1 to 65535.
 bool IsHostAndPort(const std::string& text) {
     const size_t colon = text.rfind(':');
@@ -42,8 +32,7 @@ int main(int argc, char** argv) {
     cli.add_option("--data", options.dataFolder, "Folder of the stored data")->required();
     cli.add_option("--seed", options.seed, "Seed of the game's random numbers");
     cli.add_option("--size", size, "Screen size in pixels, WxH")->check([&](const std::string& text) {
-        platform::Vec2i parsed;
-        return ParseSize(text, parsed) ? std::string() : "a size is WIDTHxHEIGHT, such as 1280x720";
+        return platform::ParseScreenSize(text) ? std::string() : "a size is WIDTHxHEIGHT, such as 1280x720";
     });
     cli.add_option("--promo-host", options.promoHost, "Where the promotion feed is fetched, HOST[:PORT]")
         ->check([](const std::string& text) {
@@ -51,7 +40,7 @@ int main(int argc, char** argv) {
         });
     cli.add_flag("--picture", options.drawsPicture, "Draws every frame offscreen, so that shots can be taken");
     CLI11_PARSE(cli, argc, argv);
-    ParseSize(size, options.screenSize);
+    options.screenSize = *platform::ParseScreenSize(size);
 
     std::optional<playtest::Driver> driver;
     try {

@@ -1,5 +1,6 @@
 #include "platform/render/Graphics.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -14,6 +15,15 @@
 #include "platform/scene/Application.h"
 
 namespace platform {
+
+std::optional<Vec2i> ParseScreenSize(std::string_view text) {
+    const std::string line(text);
+    int width = 0, height = 0;
+    char separator = 0, rest = 0;
+    if (std::sscanf(line.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) != 3) return std::nullopt;
+    if (separator != 'x' || width <= 0 || height <= 0) return std::nullopt;
+    return Vec2i{width, height};
+}
 
 namespace {
 

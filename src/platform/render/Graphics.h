@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/math/Math.h"
 #include "platform/render/Image.h"
@@ -17,6 +19,9 @@ public:
 
 inline constexpr int kAutomaticSmoothing = -1;
 inline constexpr int kHardwareSmoothing = 4;
+
+/// "WIDTHxHEIGHT" in pixels, such as "1280x720"; nothing when the text is not a size.
+std::optional<Vec2i> ParseScreenSize(std::string_view text);
 
 struct GraphicsOptions {
     Vec2i size{1280, 720};  ///< Pixels of the picture, until the window is resized.

@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/Graphics.h"
 #include "platform/render/OverlayPrivate.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Application.h"
@@ -77,9 +78,11 @@ struct OverlayState {
 
     GLuint program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0, white = 0;
     GLint transformSlot = -1, imageSlot = -1;
+    uint64_t deviceGeneration = 0;
 
     ~OverlayState() {
-        if (!program) return;
+        // Names from an earlier device died with it.
+        if (!program || !Graphics::IsOpen() || deviceGeneration != Graphics::Generation()) return;
         glDeleteProgram(program);
         glDeleteVertexArrays(1, &vertexArray);
         glDeleteBuffers(1, &vertexBuffer);
@@ -104,7 +107,8 @@ struct OverlayState {
     }
 
     void Prepare() {
-        if (program) return;
+        if (program && deviceGeneration == Graphics::Generation()) return;
+        deviceGeneration = Graphics::Generation();
         const GLuint vertexShader = Compile(GL_VERTEX_SHADER, kVertexShader);
         const GLuint fragmentShader = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
         program = glCreateProgram();

@@ -9,8 +9,8 @@
 namespace platform {
 
 namespace {
-
 constexpr const char* kFolderName = "prowl";
+}  // namespace
 
 std::filesystem::path DefaultDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
@@ -19,8 +19,6 @@ std::filesystem::path DefaultDataFolder() {
     if (!home || !*home) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set, so there is no data folder");
     return std::filesystem::path(home) / ".local" / "share" / kFolderName;
 }
-
-}  // namespace
 
 std::filesystem::path DataFolder() {
     const std::filesystem::path& chosen = Application::Current().Options().dataFolder;

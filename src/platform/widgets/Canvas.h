@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
+
+class Camera;
 
 enum class CanvasSpace : uint8_t {
     Screen = 0,  ///< Over the cameras' picture, scaled to the screen.
@@ -26,6 +29,8 @@ public:
     float matchHeight = 0.5f;
     /// The size of a world canvas's plane, in canvas units; the object's scale turns them into world units.
     Vec2 worldSize{100.f, 100.f};
+    /// The camera that a world canvas is drawn through; the main camera when unset.
+    Ref<Camera> camera;
 
     /// True when no canvas lies above this one.
     bool IsRoot() const;

@@ -1,8 +1,14 @@
 #include "platform/widgets/Joystick.h"
 
+#include "platform/host/KeyBindings.h"
 #include "platform/scene/GameObject.h"
+#include "platform/widgets/WidgetSystem.h"
 
 namespace platform {
+
+void Joystick::Awake() {
+    host::BindStick(host::Stick::Move, *this, [this] { return WidgetSystem::CenterOf(Node()); });
+}
 
 void Joystick::OnPointerDown(const PointerEvent& event) {
     if (fingerId >= 0) return;

@@ -24,6 +24,8 @@ public:
     void Reset();
 
 private:
+    /// Tells the desktop host to put its move finger down in the middle of the area.
+    void Awake() override;
     bool TakesDrags() const override { return true; }
     float DragThreshold() const override { return 0.f; }
     void OnPointerDown(const PointerEvent& event) override;

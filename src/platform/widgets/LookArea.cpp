@@ -1,8 +1,15 @@
 #include "platform/widgets/LookArea.h"
 
+#include "platform/host/KeyBindings.h"
 #include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/WidgetSystem.h"
 
 namespace platform {
+
+void LookArea::Awake() {
+    host::BindStick(host::Stick::Look, *this, [this] { return WidgetSystem::CenterOf(Node()); });
+}
 
 Vec2 LookArea::TakeDelta() {
     const Vec2 delta = gathered;

@@ -13,6 +13,8 @@ public:
     bool IsHeld() const { return fingerId >= 0; }
 
 private:
+    /// Tells the desktop host to put its look finger down in the middle of the area.
+    void Awake() override;
     bool TakesDrags() const override { return true; }
     float DragThreshold() const override { return 0.f; }
     void OnPointerDown(const PointerEvent& event) override;

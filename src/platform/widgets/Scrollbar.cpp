@@ -7,10 +7,10 @@ namespace platform {
 
 void Scrollbar::SetValue(float newValue) {
     newValue = Clamp01(newValue);
-    if (newValue == value) return;
+    const bool changes = newValue != value;
     value = newValue;
-    PlaceHandle();
-    onValueChanged.Raise(value);
+    PlaceHandle();  // also when unchanged, for a handle that was given after the value
+    if (changes) onValueChanged.Raise(value);
 }
 
 void Scrollbar::SetHandleSize(float size) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Overlay.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
@@ -66,6 +67,9 @@ PixelRect ToPixelRect(const ShownWidget& widget) {
     return {int(low.x), int(low.y), int(high.x - low.x), int(high.y - low.y)};
 }
 
+// Text on a far or edge-on world canvas is still drawn at a pixel or more a unit.
+constexpr float kSmallestPixelsPerUnit = 0.05f;
+
 /// Screen pixels per canvas unit along the widget's own x axis.
 float PixelsPerUnit(const Mat4& toScreen) {
     return std::max(Length(Vec2(toScreen[0])), Length(Vec2(toScreen[1])));
@@ -92,22 +96,60 @@ Graphic* WidgetSystem::Raycast(const Vec2& pixels) {
     return nullptr;
 }
 
+namespace {
+/// Builds a widget's triangles and takes them through `toTarget` into the frame that they are drawn in.
+void BuildInto(WidgetMesh& mesh, const ShownWidget& widget, const Mat4& toTarget, float pixelsPerUnit, bool snaps) {
+    mesh.vertices.clear();
+    mesh.indices.clear();
+    Guarded([&] { widget.graphic->Build(mesh, pixelsPerUnit); });
+    Vec2 snap(0.f);
+    if (snaps && widget.graphic->SnapsToPixels()) {
+        const Vec2 start(toTarget * Vec4(LocalRectOf(widget.graphic->Node()).min, 0.f, 1.f));
+        snap = glm::round(start) - start;
+    }
+    for (OverlayVertex& vertex : mesh.vertices) {
+        vertex.position = Vec2(toTarget * Vec4(vertex.position, 0.f, 1.f)) + snap;
+    }
+}
+
+/// Screen pixels that a canvas unit at the middle of a world canvas covers, for its text to be drawn at that size.
+float WorldPixelsPerUnit(const Canvas& canvas, const Camera& camera) {
+    const Mat4& plane = canvas.Node().WorldMatrix();
+    const Vec2 middle = canvas.Size() / 2.f;
+    const Vec3 from = camera.WorldToScreenPoint(Vec3(plane * Vec4(middle, 0.f, 1.f)));
+    const Vec3 to = camera.WorldToScreenPoint(Vec3(plane * Vec4(middle + Vec2(1.f, 0.f), 0.f, 1.f)));
+    return from.z > 0.f ? std::max(Length(Vec2(to) - Vec2(from)), kSmallestPixelsPerUnit) : kSmallestPixelsPerUnit;
+}
+
+/// A world canvas's widgets, drawn through its camera before the screen canvases.
+void DrawWorldCanvas(Canvas& canvas, WidgetMesh& mesh) {
+    Camera* camera = canvas.camera ? canvas.camera.Get() : Camera::Main();
+    if (!camera || camera->TargetTexture()) return;
+    std::vector<ShownWidget> shown;
+    Walk walk{glm::inverse(canvas.Node().WorldMatrix()), shown};
+    walk.Visit(canvas.Node(), Vec2(-kInfinity), Vec2(kInfinity), true);
+    const Mat4 toClip = camera->ProjectionMatrix() * camera->ViewMatrix() * canvas.Node().WorldMatrix();
+    const float pixelsPerUnit = WorldPixelsPerUnit(canvas, *camera);
+    for (const ShownWidget& widget : shown) {
+        BuildInto(mesh, widget, widget.toScreen, pixelsPerUnit * PixelsPerUnit(widget.toScreen), false);
+        if (!mesh.indices.empty()) {
+            Overlay::DrawTransformed(widget.graphic->DrawnTexture(), mesh.vertices, mesh.indices, toClip);
+        }
+    }
+}
+}  // namespace
+
 void WidgetSystem::Draw() {
     WidgetMesh mesh;
+    const std::vector<Canvas*> canvases = Canvas::Shown();
+    for (Canvas* canvas : canvases) {
+        if (canvas->space == CanvasSpace::World) DrawWorldCanvas(*canvas, mesh);
+    }
     for (const ShownWidget& widget : Shown()) {
-        mesh.vertices.clear();
-        mesh.indices.clear();
-        Guarded([&] { widget.graphic->Build(mesh, PixelsPerUnit(widget.toScreen)); });
-        if (mesh.indices.empty()) continue;
-        Vec2 snap(0.f);
-        if (widget.graphic->SnapsToPixels()) {
-            const Vec2 start(widget.toScreen * Vec4(LocalRectOf(widget.graphic->Node()).min, 0.f, 1.f));
-            snap = glm::round(start) - start;
+        BuildInto(mesh, widget, widget.toScreen, PixelsPerUnit(widget.toScreen), true);
+        if (!mesh.indices.empty()) {
+            Overlay::Draw(widget.graphic->DrawnTexture(), mesh.vertices, mesh.indices, ToPixelRect(widget));
         }
-        for (OverlayVertex& vertex : mesh.vertices) {
-            vertex.position = Vec2(widget.toScreen * Vec4(vertex.position, 0.f, 1.f)) + snap;
-        }
-        Overlay::Draw(widget.graphic->DrawnTexture(), mesh.vertices, mesh.indices, ToPixelRect(widget));
     }
 }
 
@@ -154,15 +196,21 @@ bool IsPressableAt(GameObject& object, const Vec2& center) {
 }
 }  // namespace
 
-bool WidgetSystem::IsPressable(GameObject& object) {
-    if (!object.IsActiveInHierarchy()) return false;
+Vec2 WidgetSystem::CenterOf(GameObject& object) {
     const Canvas* canvas = Canvas::RootOf(object);
-    if (!canvas) return false;
     const auto* rect = object.Get<RectTransform>();
-    const Mat4 toScreen = rect ? rect->ToScreen()
-                               : canvas->ToScreen() * glm::inverse(canvas->Node().WorldMatrix()) * object.WorldMatrix();
+    Mat4 toScreen = object.WorldMatrix();
+    if (rect) {
+        toScreen = rect->ToScreen();
+    } else if (canvas) {
+        toScreen = canvas->ToScreen() * glm::inverse(canvas->Node().WorldMatrix()) * object.WorldMatrix();
+    }
     const Box box = ScreenBox(object, toScreen);
-    return IsPressableAt(object, (box.low + box.high) / 2.f);
+    return (box.low + box.high) / 2.f;
+}
+
+bool WidgetSystem::IsPressable(GameObject& object) {
+    return object.IsActiveInHierarchy() && Canvas::RootOf(object) && IsPressableAt(object, CenterOf(object));
 }
 
 std::vector<WidgetInfo> WidgetSystem::List() {

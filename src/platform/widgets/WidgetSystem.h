@@ -43,6 +43,8 @@ public:
     static Graphic* Raycast(const Vec2& pixels);
     /// Queues every shown widget's triangles on the overlay.
     static void Draw();
+    /// The middle of the object's rectangle, in screen pixels from the bottom left.
+    static Vec2 CenterOf(GameObject& object);
     /// Whether a tap at the centre of the object's rectangle would press it: it has an enabled handler that takes
     /// presses, is interactable, and is what the topmost pointer target there sends its presses to.
     static bool IsPressable(GameObject& object);
