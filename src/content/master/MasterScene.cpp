@@ -1,5 +1,7 @@
 #include "content/master/MasterScene.h"
 
+#include "content/Game.h"
+#include "content/master/GameSettings.h"
 #include "content/master/SoundTable.h"
 #include "content/screens/MasterScreens.h"
 #include "core/Layers.h"
@@ -86,6 +88,7 @@ void MasterScene::Build(Scene& scene, std::span<const MasterArea> areas) {
     // The game root reads the stored progress when it wakes, so the data service comes first.
     auto& playerData = scene.Create("PlayerDataManager").Add<PlayerDataManager>();
     auto& game = scene.Create("GameManager").Add<GameManager>();
+    GameSettings::Get().Apply(game, kFirstLevelScene);
     scene.Create("EventBroker").Add<EventBroker>();
     auto& storage = scene.Create("PrefabStorage").Add<PrefabStorage>();
 
