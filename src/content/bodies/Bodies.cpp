@@ -144,27 +144,6 @@ std::shared_ptr<RoleData> MakeRoleData(const Asset& asset) {
     asset["kind"].Fail("\"" + kind + "\" is not one of the choices");
 }
 
-std::shared_ptr<RoleData> ReadRoleData(const Asset& asset) {
-    asset.AllowOnly({"kind",         "color",         "speed",    "turningSpeed",     "maxHP",
-                     "ultiSpeed",    "hearingRadius", "skill",    "weapons",          "diePoser",
-                     "fov",          "viewDistance",  "rayCount", "attackRangeScale", "coolDownInterval",
-                     "damage",       "range",         "magazine", "loadBulletSpeed",  "accuracy",
-                     "fireWithScope"});
-    auto data = MakeRoleData(asset);
-    data->color = asset.Get<Color>("color");
-    data->speed = asset.Get<float>("speed");
-    data->turningSpeed = asset.Get<float>("turningSpeed");
-    data->maxHP = asset.Get<float>("maxHP");
-    data->ultiSpeed = asset.Get<float>("ultiSpeed");
-    data->hearingRadius = asset.Get<float>("hearingRadius");
-    data->skill = asset["skill"].List<int>();
-    for (const Asset& weapon : asset.Items("weapons"))
-        data->weaponUsers.emplace_back(WeaponModel(weapon.As<std::string>()));
-    // The pose is checked here; its template comes with the die posers.
-    asset["diePoser"].OneOf<int>({{"ragdoll", 0}, {"gunner", 1}});
-    return data;
-}
-
 }  // namespace
 
 std::shared_ptr<const AnimationClip> BodyClip(const std::string& name) {
@@ -197,6 +176,27 @@ const std::vector<Template>& BodyTemplates() {
 
 Template ArmsTemplate() {
     return AnimatedTemplate(Model::Load("bodies/arms.json"), "bodies/first_person.json");
+}
+
+std::shared_ptr<RoleData> ReadRoleData(const Asset& asset) {
+    asset.AllowOnly({"kind",         "color",         "speed",    "turningSpeed",     "maxHP",
+                     "ultiSpeed",    "hearingRadius", "skill",    "weapons",          "diePoser",
+                     "fov",          "viewDistance",  "rayCount", "attackRangeScale", "coolDownInterval",
+                     "damage",       "range",         "magazine", "loadBulletSpeed",  "accuracy",
+                     "fireWithScope"});
+    auto data = MakeRoleData(asset);
+    data->color = asset.Get<Color>("color");
+    data->speed = asset.Get<float>("speed");
+    data->turningSpeed = asset.Get<float>("turningSpeed");
+    data->maxHP = asset.Get<float>("maxHP");
+    data->ultiSpeed = asset.Get<float>("ultiSpeed");
+    data->hearingRadius = asset.Get<float>("hearingRadius");
+    data->skill = asset["skill"].List<int>();
+    for (const Asset& weapon : asset.Items("weapons"))
+        data->weaponUsers.emplace_back(WeaponModel(weapon.As<std::string>()));
+    // The pose is checked here; its template comes with the die posers.
+    asset["diePoser"].OneOf<int>({{"ragdoll", 0}, {"gunner", 1}});
+    return data;
 }
 
 std::vector<std::shared_ptr<RoleData>> RoleDataTable() {
