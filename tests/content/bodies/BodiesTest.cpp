@@ -13,6 +13,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/WorldTest.h"
 #include "weapons/data/ConeFOVData.h"
@@ -80,6 +81,10 @@ TEST_F(BodiesTest, EveryBodyStandsAtItsScaleWithItsColliderAnimatorsBonesAndHold
             }
         });
         EXPECT_GE(bones, 7) << "hips, spine, head, arms and legs";
+        GameObject& twin = templates[size_t(index)].Instantiate(Vec3{6.f * float(index), 0.f, 6.f});
+        EXPECT_EQ(twin.At("Head").At("Mesh").Require<platform::MeshRenderer>().GetMesh(),
+                  body.At("Head").At("Mesh").Require<platform::MeshRenderer>().GetMesh())
+            << "copies share their meshes";
         GameObject& arms = root.At("Arms");
         EXPECT_FALSE(arms.IsActiveSelf());
         EXPECT_NE(arms.Get<platform::Animator>(), nullptr);
@@ -228,7 +233,7 @@ TEST_F(BodiesTest, LooksAreThereInTheirNumbers) {
     for (const auto& hat : content::HatTemplates()) EXPECT_GT(hat.Instantiate().ChildCount(), 0u) << hat.Name();
     ASSERT_EQ(content::PetTemplates().size(), size_t(content::kPetCount));
     for (const auto& pet : content::PetTemplates()) {
-        auto& animator = pet.Instantiate().Require<platform::Animator>();
+        auto& animator = pet.Instantiate().At("Model").Require<platform::Animator>();
         Step();
         animator.SetTrigger("Action");
         StepSeconds(0.1f);
