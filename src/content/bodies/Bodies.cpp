@@ -65,35 +65,40 @@ const BodyEntry& BodyAt(int index) {
     return bodies[size_t(index)];
 }
 
-/// A model with an animator on its root, below which the model's joints hang.
-void BuildAnimated(GameObject& holder, const Model& model, std::shared_ptr<const AnimatorController> animator,
-                   bool withBones) {
-    BuildModel(holder, model, withBones);
+/// A copy of the model's template named `name` below `parent`, with an animator on its root, below which the model's
+/// joints hang. Copies of one model share their meshes.
+GameObject& BuildAnimated(GameObject& parent, const Template& model, std::string name,
+                          std::shared_ptr<const AnimatorController> animator, const Vec3& at = {}) {
+    GameObject& holder = model.Instantiate(&parent);
+    holder.name = std::move(name);
+    holder.SetLocalPosition(at);
     holder.Add<Animator>(std::move(animator));
+    return holder;
 }
 
 Template MakeBody(int index) {
-    return Template(BodyAt(index).model.name, [index](GameObject& root) {
-        const BodyEntry& entry = BodyAt(index);
-        // The root holds the body's only live collider; the living body below it is what the clips move, and its
-        // bones stay off until a ragdoll takes over.
-        root.tag = std::string(tags::kPlayer);
-        root.SetLayer(layers::kPlayer);
-        const float height = entry.scale.height;
-        root.Add<CharacterController>(entry.scale.radius, height, Vec3{0.f, height / 2.f, 0.f});
-        GameObject& alive = root.CreateChild("Body");
-        BuildAnimated(alive, entry.model, ThirdPersonAnimator(), true);
-        alive.At("Head").CreateChild("HatPoint", {0.f, entry.hatHeight, 0.f});
-        // The player's own arms hang at the eyes and show only in first person.
-        GameObject& arms = root.CreateChild("Arms", {0.f, entry.scale.eyeHeight, 0.f});
-        BuildAnimated(arms, Model::Load("bodies/arms.json"), FirstPersonAnimator(), false);
-        arms.SetActive(false);
-    });
+    const BodyEntry& entry = BodyAt(index);
+    const Template model = ModelTemplate(entry.model);
+    const Template arms = ModelTemplate(Model::Load("bodies/arms.json"));
+    return Template(
+        entry.model.name, [scale = entry.scale, hatHeight = entry.hatHeight, model, arms](GameObject& root) {
+            // The root holds the body's only live collider; the living body below it is what the clips move, and its
+            // bones stay off until a ragdoll takes over.
+            root.tag = std::string(tags::kPlayer);
+            root.SetLayer(layers::kPlayer);
+            root.Add<CharacterController>(scale.radius, scale.height, Vec3{0.f, scale.height / 2.f, 0.f});
+            GameObject& alive = BuildAnimated(root, model, "Body", ThirdPersonAnimator());
+            alive.At("Head").CreateChild("HatPoint", {0.f, hatHeight, 0.f});
+            // The player's own arms hang at the eyes and show only in first person.
+            BuildAnimated(root, arms, "Arms", FirstPersonAnimator(), {0.f, scale.eyeHeight, 0.f}).SetActive(false);
+        });
 }
 
 Template AnimatedTemplate(const Model& model, const std::string& animator) {
-    return Template(model.name,
-                    [model, animator](GameObject& root) { BuildAnimated(root, model, LoadAnimator(animator), false); });
+    const Template parts = ModelTemplate(model);
+    return Template(model.name, [parts, animator](GameObject& root) {
+        BuildAnimated(root, parts, "Model", LoadAnimator(animator));
+    });
 }
 
 std::vector<Template> ModelList(const std::string& file, std::string_view key) {
@@ -144,27 +149,6 @@ std::shared_ptr<RoleData> MakeRoleData(const Asset& asset) {
     asset["kind"].Fail("\"" + kind + "\" is not one of the choices");
 }
 
-std::shared_ptr<RoleData> ReadRoleData(const Asset& asset) {
-    asset.AllowOnly({"kind",         "color",         "speed",    "turningSpeed",     "maxHP",
-                     "ultiSpeed",    "hearingRadius", "skill",    "weapons",          "diePoser",
-                     "fov",          "viewDistance",  "rayCount", "attackRangeScale", "coolDownInterval",
-                     "damage",       "range",         "magazine", "loadBulletSpeed",  "accuracy",
-                     "fireWithScope"});
-    auto data = MakeRoleData(asset);
-    data->color = asset.Get<Color>("color");
-    data->speed = asset.Get<float>("speed");
-    data->turningSpeed = asset.Get<float>("turningSpeed");
-    data->maxHP = asset.Get<float>("maxHP");
-    data->ultiSpeed = asset.Get<float>("ultiSpeed");
-    data->hearingRadius = asset.Get<float>("hearingRadius");
-    data->skill = asset["skill"].List<int>();
-    for (const Asset& weapon : asset.Items("weapons"))
-        data->weaponUsers.emplace_back(WeaponModel(weapon.As<std::string>()));
-    // The pose is checked here; its template comes with the die posers.
-    asset["diePoser"].OneOf<int>({{"ragdoll", 0}, {"gunner", 1}});
-    return data;
-}
-
 }  // namespace
 
 std::shared_ptr<const AnimationClip> BodyClip(const std::string& name) {
@@ -197,6 +181,27 @@ const std::vector<Template>& BodyTemplates() {
 
 Template ArmsTemplate() {
     return AnimatedTemplate(Model::Load("bodies/arms.json"), "bodies/first_person.json");
+}
+
+std::shared_ptr<RoleData> ReadRoleData(const Asset& asset) {
+    asset.AllowOnly({"kind",         "color",         "speed",    "turningSpeed",     "maxHP",
+                     "ultiSpeed",    "hearingRadius", "skill",    "weapons",          "diePoser",
+                     "fov",          "viewDistance",  "rayCount", "attackRangeScale", "coolDownInterval",
+                     "damage",       "range",         "magazine", "loadBulletSpeed",  "accuracy",
+                     "fireWithScope"});
+    auto data = MakeRoleData(asset);
+    data->color = asset.Get<Color>("color");
+    data->speed = asset.Get<float>("speed");
+    data->turningSpeed = asset.Get<float>("turningSpeed");
+    data->maxHP = asset.Get<float>("maxHP");
+    data->ultiSpeed = asset.Get<float>("ultiSpeed");
+    data->hearingRadius = asset.Get<float>("hearingRadius");
+    data->skill = asset["skill"].List<int>();
+    for (const Asset& weapon : asset.Items("weapons"))
+        data->weaponUsers.emplace_back(WeaponModel(weapon.As<std::string>()));
+    // The pose is checked here; its template comes with the die posers.
+    asset["diePoser"].OneOf<int>({{"ragdoll", 0}, {"gunner", 1}});
+    return data;
 }
 
 std::vector<std::shared_ptr<RoleData>> RoleDataTable() {

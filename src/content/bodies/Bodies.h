@@ -59,6 +59,8 @@ Template ArmsTemplate();
 
 /// The role data assets, indexed by role value; each is read from its file in "roles/".
 std::vector<std::shared_ptr<game::RoleData>> RoleDataTable();
+/// One role data asset: its "kind" ("empty", "cone", "gun" or "range") names its kind, whose own values it may set.
+std::shared_ptr<game::RoleData> ReadRoleData(const Asset& asset);
 /// The weapon model templates by file name ("weapons/sword"), shared between roles.
 Template WeaponModel(const std::string& path);
 
