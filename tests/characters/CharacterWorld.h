@@ -6,13 +6,21 @@
 #include "characters/Character.h"
 #include "characters/Health.h"
 #include "characters/RoleData.h"
+#include "core/audio/SoundData.h"
+#include "core/audio/SoundManager.h"
+#include "core/camera/CameraController.h"
+#include "core/camera/PerspectiveCamera.h"
+#include "core/data/PlayerDataManager.h"
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "support/WorldTest.h"
+#include "ui/UiController.h"
+#include "ui/screens/UIUpgrade.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/data/ConeFOVData.h"
 #include "weapons/data/GunData.h"
@@ -44,7 +52,21 @@ protected:
     void BuildRoot() {
         platform::GameObject& object = platform::GameObject::Create("game");
         object.SetActive(false);
+        // The game root reads the player's data as it wakes and plays the game states' sounds, as in the master scene.
+        object.Add<game::PlayerDataManager>();
+        auto& sound = object.Add<game::SoundManager>();
+        sound.soundData = &object.Add<game::SoundData>();
+        sound.bgMusic = &object.CreateChild("Music").Add<platform::AudioSource>();
+        sound.fxSound = &object.CreateChild("Effects").Add<platform::AudioSource>();
+        sound.fxSoundFootStep = &object.CreateChild("Footsteps").Add<platform::AudioSource>();
+        sound.endGameSound = &object.CreateChild("EndGame").Add<platform::AudioSource>();
         root = &object.Add<game::GameManager>();
+        // The lobby that a reported level enters moves the camera to the level's overview and shows the upgrades.
+        auto& ui = object.CreateChild("Ui").Add<game::UiController>();
+        ui.uiUpgrade = &ui.Node().CreateChild("Upgrade").Add<game::UIUpgrade>();
+        ui.uiCoin = &ui.Node().CreateChild("Coin");
+        root->uiController = &ui;
+        root->mainCamera = &object.CreateChild("Camera").Add<game::CameraController>();
         for (int value = 0; value < game::kRoleCount; ++value) root->roleDatas.push_back(MakeData(game::Role(value)));
         for (int index = 0; index < kBodyTemplates; ++index) {
             root->characterPrefabs.push_back(platform::TemplateOf<game::Character>(
@@ -54,10 +76,14 @@ protected:
                     body.Add<game::CharacterWeaponManager>();
                     auto& character = body.Add<game::Character>();
                     character.characterController = body.Get<platform::CharacterController>();
+                    // The player's view turns the head, as on the game's bodies.
+                    character.perspectiveCamera = &body.CreateChild("Head").Add<game::PerspectiveCamera>();
                     character.attackSound.resize(2);
                 })));
         }
         object.SetActive(true);
+        // The levels here are built by hand: the root neither loads level scenes nor runs the game states.
+        root->SetEnabled(false);
     }
 
     static std::shared_ptr<game::RoleData> MakeData(game::Role role) {
@@ -90,6 +116,7 @@ protected:
         platform::GameObject& object = platform::GameObject::Create("level");
         object.SetActive(false);
         level = &object.Add<CastLevel>();
+        level->mapCamera = &object.CreateChild("Overview");
         level->playerRole = playerRole;
         level->canAIAttack = canAIAttack;
         object.SetActive(true);

@@ -15,7 +15,15 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "characters/Character.h"
+#include "characters/Health.h"
 #include "content/Game.h"
+#include "core/data/DataLevel.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/flow/GameFSM.h"
+#include "core/flow/GameManager.h"
+#include "core/level/EnumUti.h"
+#include "core/level/LevelManager.h"
 #include "platform/media/Picture.h"
 #include "platform/outside/CallLog.h"
 #include "platform/outside/LocalGallery.h"
@@ -292,6 +300,27 @@ void Driver::Step(int frames) {
     }
 }
 
+namespace {
+
+/// Each body of the loaded level's cast, in cast order.
+ordered_json CastState(const game::LevelManager& level) {
+    ordered_json cast = ordered_json::array();
+    for (const platform::Ref<game::Character>& body : level.Characters()) {
+        game::Character* character = body.Get();
+        if (!character) continue;
+        const platform::Vec3 position = character->Node().Position();
+        cast.push_back({{"role", game::ToString(character->GetRole())},
+                        {"human", game::EnumUti::IsHuman(character->GetRole())},
+                        {"player", character->IsPlayer()},
+                        {"alive", character->IsAlive()},
+                        {"health", character->GetHealth().CurrentHealth()},
+                        {"position", {position.x, position.y, position.z}}});
+    }
+    return cast;
+}
+
+}  // namespace
+
 ordered_json Driver::State() const {
     App();
     platform::SceneManager& scenes = platform::Scenes();
@@ -300,21 +329,38 @@ ordered_json Driver::State() const {
         const int buildIndex = scenes.LoadedAt(i).BuildIndex();
         if (buildIndex >= 0) buildIndices.push_back(buildIndex);
     }
-    return {{"frame", frame},
-            {"scenes", buildIndices},
-            {"gameState", nullptr},
-            {"loading", nullptr},
-            {"timeScale", platform::Time::Scale()},
-            {"result", nullptr},
-            {"level", nullptr},
-            {"gold", nullptr},
-            {"keys", nullptr},
-            {"clock", nullptr},
-            {"humans", nullptr},
-            {"killers", nullptr},
-            {"characters", nullptr},
-            {"objects", platform::GameObject::Count()},
-            {"errors", platform::Log::ExceptionCount()}};
+    ordered_json state = {{"frame", frame},
+                          {"scenes", buildIndices},
+                          {"gameState", nullptr},
+                          {"loading", nullptr},
+                          {"timeScale", platform::Time::Scale()},
+                          {"result", nullptr},
+                          {"level", nullptr},
+                          {"gold", nullptr},
+                          {"keys", nullptr},
+                          {"clock", nullptr},
+                          {"humans", nullptr},
+                          {"killers", nullptr},
+                          {"characters", nullptr},
+                          {"objects", platform::GameObject::Count()},
+                          {"errors", platform::Log::ExceptionCount()}};
+    if (game::GameManager* root = game::GameManager::Instance()) {
+        state["gameState"] = game::ToString(root->GameStateController().CurrentGameState);
+        state["loading"] = root->IsLevelLoading();
+    }
+    if (game::PlayerDataManager* data = game::PlayerDataManager::Instance()) {
+        state["gold"] = data->GetGold();
+        state["keys"] = data->GetKey();
+        state["level"] = ordered_json::parse(nlohmann::json(data->GetDataLevel()).dump());
+    }
+    if (game::LevelManager* level = game::LevelManager::Instance()) {
+        state["result"] = game::ToString(level->Result());
+        state["clock"] = level->GameTime();
+        state["humans"] = level->HumanCount();
+        state["killers"] = level->ZombieCount();
+        state["characters"] = CastState(*level);
+    }
+    return state;
 }
 
 void Driver::Touch(int fingerId, platform::TouchPhase phase, const platform::Vec2& position) {
