@@ -163,12 +163,13 @@ void SkinChanger::InitSkill() {
 }
 
 void SkinChanger::ChangeWeapon(Role role) {
+    // An unarmed body lists no model: its hand is only emptied.
     if (role == Role::Human) return ChangeWeapon(platform::TemplateOf<WeaponUser>(), role);
     ChangeWeapon(RandomEntry(RoleWeapons(role)), role);
 }
 
 void SkinChanger::ChangeWeapon(int weaponIndex, Role role) {
-    if (weaponIndex < 0) return ChangeWeapon(role);
+    if (weaponIndex < 0 || role == Role::Human) return ChangeWeapon(role);
     ChangeWeapon(RoleWeapons(role).at(size_t(weaponIndex)), role);
 }
 

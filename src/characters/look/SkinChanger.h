@@ -46,6 +46,7 @@ public:
     ~SkinChanger() override;
 
     Character* GetCharacter() const { return character.Get(); }
+    /// The character whose look this is; at creation it is found among the parents when unset.
     void SetCharacter(Character& owner);
     const std::vector<platform::Ref<platform::Renderer>>& BodyRenderers() const { return bodyRenderers; }
     platform::MeshRenderer* MeshHat() const { return meshHat.Get(); }
