@@ -113,8 +113,9 @@ TEST_F(BodiesTest, EachRoleHasItsOwnSilhouetteAndColour) {
 }
 
 TEST_F(BodiesTest, EveryClipFitsEveryBodyAndTheAnimatorsCarryTheCharacterParameters) {
-    for (const std::string name : {"idle", "run", "attack", "death", "tremble", "jump", "victory0", "victory1",
-                                   "victory2", "victory3", "victory4", "victory5"}) {
+    for (const std::string name :
+         {"idle", "run", "attack", "attack_sweep", "attack_thrust", "attack_shoot", "death", "tremble", "jump",
+          "victory0", "victory1", "victory2", "victory3", "victory4", "victory5"}) {
         for (int index = 0; index < content::kBodyTemplateCount; ++index) {
             // Parsing against a model fails on a joint path that the model lacks.
             EXPECT_NO_THROW(content::ParseClip(content::Asset::Load("bodies/clips/" + name + ".json"), name,
@@ -122,7 +123,8 @@ TEST_F(BodiesTest, EveryClipFitsEveryBodyAndTheAnimatorsCarryTheCharacterParamet
                 << name << " on body " << index;
         }
     }
-    for (const std::string name : {"attack", "arms_attack"}) {
+    for (const std::string name :
+         {"attack", "attack_sweep", "attack_thrust", "attack_shoot", "arms_attack", "arms_shoot"}) {
         const auto& events = content::BodyClip(name)->Events();
         EXPECT_THAT(events, testing::Contains(testing::Field(&platform::ClipEvent::function, "OnAttackFrame"))) << name;
     }
@@ -139,30 +141,39 @@ TEST_F(BodiesTest, EveryClipFitsEveryBodyAndTheAnimatorsCarryTheCharacterParamet
 TEST_F(BodiesTest, TheBodyAnimatorPlaysItsStatesAndAnAttackIsNotRestartedByAnotherTrigger) {
     GameObject& root = content::BodyTemplates()[0].Instantiate();
     auto& animator = root.At("Body").Require<platform::Animator>();
-    int frames = 0;
-    animator.OnClipEvent("OnAttackFrame").Add([&] { ++frames; });
     Step();
     EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
     animator.SetBool("Run", true);
     StepSeconds(0.2f);
     EXPECT_TRUE(animator.CurrentState().IsName("Run"));
 
-    animator.SetTrigger("Attack");
-    StepSeconds(0.2f);
-    ASSERT_TRUE(animator.CurrentState().IsName("Attack"));
-    const float before = animator.CurrentState().normalizedTime;
-    animator.SetTrigger("Attack");
-    Step();
-    EXPECT_TRUE(animator.CurrentState().IsName("Attack"));
-    EXPECT_GT(animator.CurrentState().normalizedTime, before) << "the swing goes on";
-    // The trigger waits for the swing to end and then starts the next one, so that constant attacks keep swinging.
-    StepSeconds(0.5f);
-    EXPECT_TRUE(animator.CurrentState().IsName("Attack"));
-    EXPECT_LT(animator.CurrentState().normalizedTime, before);
-    EXPECT_EQ(frames, 1) << "the first hit has landed";
-    StepSeconds(0.8f);
-    EXPECT_TRUE(animator.CurrentState().IsName("Run"));
-    EXPECT_EQ(frames, 2);
+    // Each "Skill" picks its strike; 5 is no variant of its own and takes the first.
+    const std::vector<std::pair<int, std::string>> strikes = {
+        {0, "Attack"}, {1, "Attack1"}, {2, "Attack2"}, {3, "Attack3"}, {5, "Attack"}};
+    for (const auto& [skill, state] : strikes) {
+        SCOPED_TRACE(state);
+        int hits = 0;
+        platform::Event<>& onHit = animator.OnClipEvent("OnAttackFrame");
+        onHit.Add(&root, [&] { ++hits; });
+        animator.SetInteger("Skill", skill);
+        animator.SetTrigger("Attack");
+        StepSeconds(0.04f);
+        ASSERT_TRUE(animator.CurrentState().IsName(state));
+        const float before = animator.CurrentState().normalizedTime;
+        animator.SetTrigger("Attack");
+        Step();
+        EXPECT_TRUE(animator.CurrentState().IsName(state));
+        EXPECT_GT(animator.CurrentState().normalizedTime, before) << "the strike goes on";
+        // The trigger waits for the strike to end and then starts the next one, so that constant attacks keep going.
+        const float seconds = animator.CurrentState().length;
+        StepSeconds(seconds);
+        EXPECT_TRUE(animator.CurrentState().IsName(state));
+        EXPECT_LT(animator.CurrentState().normalizedTime, 0.5f);
+        StepSeconds(seconds + 0.2f);
+        EXPECT_TRUE(animator.CurrentState().IsName("Run"));
+        EXPECT_EQ(hits, 2) << "each strike lands once";
+        onHit.Remove(&root);
+    }
 
     animator.SetInteger("VictoryValue", 4);
     animator.SetTrigger("Victory");
