@@ -8,8 +8,10 @@
 #include "core/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Application.h"
+#include "platform/widgets/Sprite.h"
 #include "weapons/data/ConeFOVData.h"
 #include "weapons/data/GunData.h"
 #include "weapons/data/ZombieRangeData.h"
@@ -179,6 +181,21 @@ const std::vector<Template>& BodyTemplates() {
     return cache.bodyTemplates;
 }
 
+BodyLayout LayoutOf(GameObject& root) {
+    BodyLayout layout;
+    layout.controller = &root.Require<CharacterController>();
+    layout.body = &root.At("Body");
+    layout.animator = &layout.body->Require<Animator>();
+    layout.body->ForEachInTree([&](GameObject& object) {
+        if (auto* renderer = object.Get<MeshRenderer>()) layout.renderers.push_back(renderer);
+    });
+    layout.weaponHolder = &layout.body->At("HandR");
+    layout.hatPoint = &layout.body->At("HatPoint");
+    layout.arms = &root.At("Arms");
+    layout.armsAnimator = &layout.arms->Require<Animator>();
+    return layout;
+}
+
 Template ArmsTemplate() {
     return AnimatedTemplate(Model::Load("bodies/arms.json"), "bodies/first_person.json");
 }
@@ -243,8 +260,12 @@ std::vector<TexturePtr> SkinTextures() {
     return TextureList("looks/skins.json", "skins");
 }
 
-std::vector<TexturePtr> NextBotFaces() {
-    return TextureList("looks/faces.json", "faces");
+std::vector<SpritePtr> NextBotFaces() {
+    std::vector<SpritePtr> faces;
+    for (TexturePtr& texture : TextureList("looks/faces.json", "faces")) {
+        faces.push_back(std::make_shared<const Sprite>(Sprite{std::move(texture)}));
+    }
+    return faces;
 }
 
 Template BloodTemplate() {

@@ -10,6 +10,12 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/scene/Template.h"
 
+namespace platform {
+class Animator;
+class CharacterController;
+class MeshRenderer;
+}  // namespace platform
+
 namespace game {
 class RoleData;
 }  // namespace game
@@ -54,6 +60,19 @@ BodyScale BodyScaleOf(int index);
 /// The 20 body templates, indexed as the character factory draws them. Each root carries the character controller,
 /// the living body with its animator, the ragdoll bones and the first-person arms.
 const std::vector<Template>& BodyTemplates();
+/// The objects of a built body that its components are wired to.
+struct BodyLayout {
+    CharacterController* controller = nullptr;  ///< On the root: the body's only live collider.
+    GameObject* body = nullptr;                 ///< The living body, shown and hidden.
+    Animator* animator = nullptr;               ///< The living body's, as the third-person controller plays it.
+    std::vector<MeshRenderer*> renderers;       ///< The living body's, in tree order; their layers follow its side.
+    GameObject* weaponHolder = nullptr;         ///< The right hand, which holds the weapon model.
+    GameObject* hatPoint = nullptr;             ///< Where a hat sits.
+    GameObject* arms = nullptr;                 ///< The first-person arms, inactive until the body is the player's.
+    Animator* armsAnimator = nullptr;
+};
+/// The layout of a copy of one of `BodyTemplates`; a root that is none is an error.
+BodyLayout LayoutOf(GameObject& root);
 /// The first-person arms, as the player sees them.
 Template ArmsTemplate();
 
@@ -70,8 +89,8 @@ const std::vector<Template>& HatTemplates();
 const std::vector<Template>& PetTemplates();
 /// The body textures by `Skin` id.
 std::vector<TexturePtr> SkinTextures();
-/// The drawn faces that `NextBot` bodies wear.
-std::vector<TexturePtr> NextBotFaces();
+/// The drawn faces that `NextBot` bodies wear, by face id.
+std::vector<SpritePtr> NextBotFaces();
 /// A splash of blood, which plays once where it is placed.
 Template BloodTemplate();
 

@@ -66,13 +66,14 @@ TEST_F(BodiesTest, EveryBodyStandsAtItsScaleWithItsColliderAnimatorsBonesAndHold
         GameObject& root = templates[size_t(index)].Instantiate(Vec3{6.f * float(index), 0.f, 0.f});
         EXPECT_EQ(root.tag, game::tags::kPlayer);
         EXPECT_EQ(root.Layer(), game::layers::kPlayer);
-        const auto& controller = root.Require<platform::CharacterController>();
-        EXPECT_FLOAT_EQ(controller.Radius(), scale.radius);
-        EXPECT_FLOAT_EQ(controller.Height(), scale.height);
-        GameObject& body = root.At("Body");
-        EXPECT_NE(body.Get<platform::Animator>(), nullptr);
-        EXPECT_NE(body.Find("HandR"), nullptr) << "the weapon holder";
-        EXPECT_NE(body.Find("HatPoint"), nullptr);
+        const content::BodyLayout layout = content::LayoutOf(root);
+        EXPECT_FLOAT_EQ(layout.controller->Radius(), scale.radius);
+        EXPECT_FLOAT_EQ(layout.controller->Height(), scale.height);
+        GameObject& body = *layout.body;
+        for (const platform::MeshRenderer* renderer : layout.renderers) {
+            EXPECT_EQ(renderer->Node().Get<platform::Collider>(), nullptr) << "renderers carry no colliders";
+        }
+        EXPECT_NEAR(layout.hatPoint->Position().y, scale.height, 0.05f) << "the hat sits on the head";
         int bones = 0;
         body.ForEachInTree([&](GameObject& object) {
             if (auto* bone = object.Get<platform::Collider>()) {
@@ -85,9 +86,7 @@ TEST_F(BodiesTest, EveryBodyStandsAtItsScaleWithItsColliderAnimatorsBonesAndHold
         EXPECT_EQ(twin.At("Head").At("Mesh").Require<platform::MeshRenderer>().GetMesh(),
                   body.At("Head").At("Mesh").Require<platform::MeshRenderer>().GetMesh())
             << "copies share their meshes";
-        GameObject& arms = root.At("Arms");
-        EXPECT_FALSE(arms.IsActiveSelf());
-        EXPECT_NE(arms.Get<platform::Animator>(), nullptr);
+        EXPECT_FALSE(layout.arms->IsActiveSelf());
     }
 }
 
