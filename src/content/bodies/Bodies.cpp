@@ -70,10 +70,9 @@ const BodyEntry& BodyAt(int index) {
 /// A copy of the model's template named `name` below `parent`, with an animator on its root, below which the model's
 /// joints hang. Copies of one model share their meshes.
 GameObject& BuildAnimated(GameObject& parent, const Template& model, std::string name,
-                          std::shared_ptr<const AnimatorController> animator, const Vec3& at = {}) {
+                          std::shared_ptr<const AnimatorController> animator) {
     GameObject& holder = model.Instantiate(&parent);
     holder.name = std::move(name);
-    holder.SetLocalPosition(at);
     holder.Add<Animator>(std::move(animator));
     return holder;
 }
@@ -81,19 +80,15 @@ GameObject& BuildAnimated(GameObject& parent, const Template& model, std::string
 Template MakeBody(int index) {
     const BodyEntry& entry = BodyAt(index);
     const Template model = ModelTemplate(entry.model);
-    const Template arms = ModelTemplate(Model::Load("bodies/arms.json"));
-    return Template(
-        entry.model.name, [scale = entry.scale, hatHeight = entry.hatHeight, model, arms](GameObject& root) {
-            // The root holds the body's only live collider; the living body below it is what the clips move, and its
-            // bones stay off until a ragdoll takes over.
-            root.tag = std::string(tags::kPlayer);
-            root.SetLayer(layers::kPlayer);
-            root.Add<CharacterController>(scale.radius, scale.height, Vec3{0.f, scale.height / 2.f, 0.f});
-            GameObject& alive = BuildAnimated(root, model, "Body", ThirdPersonAnimator());
-            alive.At("Head").CreateChild("HatPoint", {0.f, hatHeight, 0.f});
-            // The player's own arms hang at the eyes and show only in first person.
-            BuildAnimated(root, arms, "Arms", FirstPersonAnimator(), {0.f, scale.eyeHeight, 0.f}).SetActive(false);
-        });
+    return Template(entry.model.name, [scale = entry.scale, hatHeight = entry.hatHeight, model](GameObject& root) {
+        // The root holds the body's only live collider; the living body below it is what the clips move, and its
+        // bones stay off until a ragdoll takes over.
+        root.tag = std::string(tags::kPlayer);
+        root.SetLayer(layers::kPlayer);
+        root.Add<CharacterController>(scale.radius, scale.height, Vec3{0.f, scale.height / 2.f, 0.f});
+        GameObject& alive = BuildAnimated(root, model, "Body", ThirdPersonAnimator());
+        alive.At("Head").CreateChild("HatPoint", {0.f, hatHeight, 0.f});
+    });
 }
 
 Template AnimatedTemplate(const Model& model, const std::string& animator) {
@@ -186,18 +181,18 @@ BodyLayout LayoutOf(GameObject& root) {
     layout.controller = &root.Require<CharacterController>();
     layout.body = &root.At("Body");
     layout.animator = &layout.body->Require<Animator>();
+    const GameObject& armR = layout.body->At("ArmR");
+    const GameObject& armL = layout.body->At("ArmL");
     layout.body->ForEachInTree([&](GameObject& object) {
-        if (auto* renderer = object.Get<MeshRenderer>()) layout.renderers.push_back(renderer);
+        if (auto* renderer = object.Get<MeshRenderer>()) {
+            const bool isArm = object.IsBelow(armR) || object.IsBelow(armL);
+            (isArm ? layout.firstPersonRenderers : layout.thirdPersonRenderers).push_back(renderer);
+        }
     });
+    layout.head = &layout.body->At("Head");
     layout.weaponHolder = &layout.body->At("HandR");
     layout.hatPoint = &layout.body->At("HatPoint");
-    layout.arms = &root.At("Arms");
-    layout.armsAnimator = &layout.arms->Require<Animator>();
     return layout;
-}
-
-Template ArmsTemplate() {
-    return AnimatedTemplate(Model::Load("bodies/arms.json"), "bodies/first_person.json");
 }
 
 std::shared_ptr<RoleData> ReadRoleData(const Asset& asset) {

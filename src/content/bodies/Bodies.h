@@ -39,13 +39,15 @@ inline constexpr const char* kWeaponHolder = "Hips/Spine/ArmR/HandR";
 inline constexpr const char* kHatHolder = "Hips/Spine/Head/HatPoint";
 }  // namespace body
 
-/// The clips that every body plays, by what they show: "idle", "run", "attack", "death", "victory0".."victory5",
-/// "arms_idle", "arms_attack".
+/// The clips that every body plays, by file name: "idle", "run", "attack", "attack_sweep", "attack_thrust",
+/// "attack_shoot", "death", "tremble", "jump", "victory0".."victory5", and the first-person "arms_idle", "arms_run",
+/// "arms_attack" and "arms_shoot".
 std::shared_ptr<const AnimationClip> BodyClip(const std::string& name);
 /// The animator of bodies seen from outside, with the parameters of `CharacterAction`, "AtkSpeed", "VictoryValue"
 /// and "Skill".
 std::shared_ptr<const AnimatorController> ThirdPersonAnimator();
-/// The animator of the player's own arms, with the same parameters.
+/// The animator of the player's own body seen from its eyes, which raises the arms into view, with the same
+/// parameters. The body's animator takes it in first person in place of the third-person one.
 std::shared_ptr<const AnimatorController> FirstPersonAnimator();
 
 /// The model of a body template, as it is drawn and icons are made of it.
@@ -58,23 +60,23 @@ struct BodyScale {
 };
 BodyScale BodyScaleOf(int index);
 /// The 20 body templates, indexed as the character factory draws them. Each root carries the character controller,
-/// the living body with its animator, the ragdoll bones and the first-person arms.
+/// the living body with its animator and the ragdoll bones.
 const std::vector<Template>& BodyTemplates();
 /// The objects of a built body that its components are wired to.
 struct BodyLayout {
     CharacterController* controller = nullptr;  ///< On the root: the body's only live collider.
     GameObject* body = nullptr;                 ///< The living body, shown and hidden.
-    Animator* animator = nullptr;               ///< The living body's, as the third-person controller plays it.
-    std::vector<MeshRenderer*> renderers;       ///< The living body's, in tree order; their layers follow its side.
-    GameObject* weaponHolder = nullptr;         ///< The right hand, which holds the weapon model.
-    GameObject* hatPoint = nullptr;             ///< Where a hat sits.
-    GameObject* arms = nullptr;                 ///< The first-person arms, inactive until the body is the player's.
-    Animator* armsAnimator = nullptr;
+    Animator* animator = nullptr;               ///< The living body's, playing `ThirdPersonAnimator` at first.
+    /// The arms and hands, which the player sees in first person; in tree order.
+    std::vector<MeshRenderer*> firstPersonRenderers;
+    /// The rest of the living body, hidden in first person; in tree order.
+    std::vector<MeshRenderer*> thirdPersonRenderers;
+    GameObject* head = nullptr;          ///< The head joint, which a first-person camera may hang from.
+    GameObject* weaponHolder = nullptr;  ///< The right hand, which holds the weapon model.
+    GameObject* hatPoint = nullptr;      ///< Where a hat sits.
 };
 /// The layout of a copy of one of `BodyTemplates`; a root that is none is an error.
 BodyLayout LayoutOf(GameObject& root);
-/// The first-person arms, as the player sees them.
-Template ArmsTemplate();
 
 /// The role data assets, indexed by role value; each is read from its file in "roles/".
 std::vector<std::shared_ptr<game::RoleData>> RoleDataTable();

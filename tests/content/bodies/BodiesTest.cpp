@@ -70,8 +70,12 @@ TEST_F(BodiesTest, EveryBodyStandsAtItsScaleWithItsColliderAnimatorsBonesAndHold
         EXPECT_FLOAT_EQ(layout.controller->Radius(), scale.radius);
         EXPECT_FLOAT_EQ(layout.controller->Height(), scale.height);
         GameObject& body = *layout.body;
-        for (const platform::MeshRenderer* renderer : layout.renderers) {
-            EXPECT_EQ(renderer->Node().Get<platform::Collider>(), nullptr) << "renderers carry no colliders";
+        EXPECT_EQ(layout.firstPersonRenderers.size(), 4u) << "both arms and hands";
+        EXPECT_GE(layout.thirdPersonRenderers.size(), 5u);
+        for (const auto* list : {&layout.firstPersonRenderers, &layout.thirdPersonRenderers}) {
+            for (const platform::MeshRenderer* renderer : *list) {
+                EXPECT_EQ(renderer->Node().Get<platform::Collider>(), nullptr) << "renderers carry no colliders";
+            }
         }
         EXPECT_NEAR(layout.hatPoint->Position().y, scale.height, 0.05f) << "the hat sits on the head";
         int bones = 0;
@@ -86,7 +90,6 @@ TEST_F(BodiesTest, EveryBodyStandsAtItsScaleWithItsColliderAnimatorsBonesAndHold
         EXPECT_EQ(twin.At("Head").At("Mesh").Require<platform::MeshRenderer>().GetMesh(),
                   body.At("Head").At("Mesh").Require<platform::MeshRenderer>().GetMesh())
             << "copies share their meshes";
-        EXPECT_FALSE(layout.arms->IsActiveSelf());
     }
 }
 
@@ -112,9 +115,9 @@ TEST_F(BodiesTest, EachRoleHasItsOwnSilhouetteAndColour) {
 }
 
 TEST_F(BodiesTest, EveryClipFitsEveryBodyAndTheAnimatorsCarryTheCharacterParameters) {
-    for (const std::string name :
-         {"idle", "run", "attack", "attack_sweep", "attack_thrust", "attack_shoot", "death", "tremble", "jump",
-          "victory0", "victory1", "victory2", "victory3", "victory4", "victory5"}) {
+    for (const std::string name : {"idle", "run", "attack", "attack_sweep", "attack_thrust", "attack_shoot", "death",
+                                   "tremble", "jump", "victory0", "victory1", "victory2", "victory3", "victory4",
+                                   "victory5", "arms_idle", "arms_run", "arms_attack", "arms_shoot"}) {
         for (int index = 0; index < content::kBodyTemplateCount; ++index) {
             // Parsing against a model fails on a joint path that the model lacks.
             EXPECT_NO_THROW(content::ParseClip(content::Asset::Load("bodies/clips/" + name + ".json"), name,
@@ -181,6 +184,22 @@ TEST_F(BodiesTest, TheBodyAnimatorPlaysItsStatesAndAnAttackIsNotRestartedByAnoth
     animator.SetTrigger("Die");
     StepSeconds(0.3f);
     EXPECT_TRUE(animator.CurrentState().IsName("Die"));
+}
+
+TEST_F(BodiesTest, InFirstPersonEveryBodyHoldsItsHandsBeforeItsEyes) {
+    for (int index = 0; index < content::kBodyTemplateCount; ++index) {
+        GameObject& root = content::BodyTemplates()[size_t(index)].Instantiate(Vec3{8.f * float(index), 0.f, 0.f});
+        const content::BodyLayout layout = content::LayoutOf(root);
+        layout.animator->SetController(content::FirstPersonAnimator());
+        Step(3);
+        const float eyes = content::BodyScaleOf(index).eyeHeight;
+        for (const std::string hand : {"HandR", "HandL"}) {
+            // Seen from the eyes, looking along +z with a view 60 degrees high.
+            const Vec3 seen = layout.body->At(hand).Position() - Vec3{8.f * float(index), eyes, 0.f};
+            EXPECT_GT(seen.z, 0.5f) << hand << " of body " << index;
+            EXPECT_LT(std::abs(std::atan2(seen.y, seen.z)), glm::radians(30.f)) << hand << " of body " << index;
+        }
+    }
 }
 
 TEST_F(BodiesTest, EveryRoleReadsIntoItsDataKindWithItsWeaponModels) {
