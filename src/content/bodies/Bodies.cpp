@@ -10,6 +10,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Application.h"
 #include "platform/widgets/Sprite.h"
 #include "weapons/data/ConeFOVData.h"
@@ -23,6 +24,11 @@ constexpr const char* kBodyTable = "bodies/bodies.json";
 constexpr const char* kRoleTable = "roles/roles.json";
 /// Seconds that a blood splash lets drops out.
 constexpr float kBloodSeconds = 0.15f;
+/// Units above the ground at which a blood stain lies, so that it does not flicker with the floor.
+constexpr float kDecalLift = 0.02f;
+/// The pools of a stain: where each lies on the ground and its units across.
+constexpr std::pair<Vec3, float> kDecalPools[] = {
+    {{0.f, 0.f, 0.f}, 1.6f}, {{0.6f, 0.001f, 0.3f}, 0.8f}, {{-0.4f, 0.002f, -0.5f}, 0.6f}};
 
 struct BodyEntry {
     Model model;
@@ -267,6 +273,7 @@ Template BloodTemplate() {
     return Template("blood", [](GameObject& root) {
         ParticleSettings settings;
         settings.duration = kBloodSeconds;
+        settings.playsOnAwake = false;
         settings.lifetime = {0.4f, 0.8f};
         settings.speed = {3.f, 7.f};
         settings.size = {0.12f, 0.3f};
@@ -276,7 +283,16 @@ Template BloodTemplate() {
         settings.gravity = 18.f;
         settings.rate = 200.f;
         settings.coneAngle = 60.f;
-        root.Add<ParticleSystem>(settings);
+        root.CreateChild("Splash").Add<ParticleSystem>(settings);
+        // Pools of different sizes overlap into one uneven stain, lying just above the ground.
+        GameObject& decal = root.CreateChild("Decal", {0.f, kDecalLift, 0.f});
+        const TexturePtr pool = LoadTexture("looks/blood_pool.json");
+        for (size_t i = 0; i < std::size(kDecalPools); ++i) {
+            const auto& [at, size] = kDecalPools[i];
+            GameObject& drop = decal.CreateChild("Pool" + std::to_string(i), at);
+            drop.SetLocalRotation(Euler(90.f, 0.f, 0.f));
+            drop.Add<SpriteRenderer>(pool, Vec2{size});
+        }
     });
 }
 

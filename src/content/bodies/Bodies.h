@@ -93,7 +93,8 @@ const std::vector<Template>& PetTemplates();
 std::vector<TexturePtr> SkinTextures();
 /// The drawn faces that `NextBot` bodies wear, by face id.
 std::vector<SpritePtr> NextBotFaces();
-/// A splash of blood, which plays once where it is placed.
+/// A splash of blood: drops from the particle system on its child "Splash" when played, and a stain on the ground of
+/// the sprites below its child "Decal".
 Template BloodTemplate();
 
 }  // namespace content

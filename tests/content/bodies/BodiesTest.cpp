@@ -273,7 +273,9 @@ TEST_F(BodiesTest, LooksAreThereInTheirNumbers) {
     }
     EXPECT_GE(content::NextBotFaces().size(), 8u);
     EXPECT_EQ(content::SkinTextures().size(), 5u) << "one for each skin id";
-    EXPECT_NE(content::BloodTemplate().Instantiate().Get<platform::ParticleSystem>(), nullptr);
+    GameObject& blood = content::BloodTemplate().Instantiate();
+    EXPECT_NE(blood.At("Splash").Get<platform::ParticleSystem>(), nullptr);
+    EXPECT_GT(blood.At("Decal").ChildCount(), 0u);
 }
 
 }  // namespace
