@@ -24,6 +24,8 @@ constexpr const char* kBodyTable = "bodies/bodies.json";
 constexpr const char* kRoleTable = "roles/roles.json";
 /// Seconds that a blood splash lets drops out.
 constexpr float kBloodSeconds = 0.15f;
+/// Degrees about x that turn a model's +z onto a hand's -y, which runs down the arm.
+constexpr float kAlongArm = 90.f;
 /// Units above the ground at which a blood stain lies, so that it does not flicker with the floor.
 constexpr float kDecalLift = 0.02f;
 /// The pools of a stain: where each lies on the ground and its units across.
@@ -237,7 +239,13 @@ Template WeaponModel(const std::string& path) {
     for (const auto& [known, weapon] : weapons) {
         if (known == path) return weapon;
     }
-    weapons.emplace_back(path, ModelTemplate(Model::Load(path)));
+    const Model model = Model::Load(path);
+    const Template parts = ModelTemplate(model);
+    weapons.emplace_back(path, Template(model.name, [parts](GameObject& root) {
+                             // Models point along +z; in the hand they point down the arm, so that a raised arm aims
+                             // them.
+                             parts.Instantiate(&root).SetLocalRotation(Euler(kAlongArm, 0.f, 0.f));
+                         }));
     return weapons.back().second;
 }
 

@@ -82,7 +82,9 @@ BodyLayout LayoutOf(GameObject& root);
 std::vector<std::shared_ptr<game::RoleData>> RoleDataTable();
 /// One role data asset: its "kind" ("empty", "cone", "gun" or "range") names its kind, whose own values it may set.
 std::shared_ptr<game::RoleData> ReadRoleData(const Asset& asset);
-/// The weapon model templates by file name ("weapons/sword"), shared between roles.
+/// The weapon model template of a model file ("bodies/weapons/sword.json"), shared between roles. Put in a body's
+/// `BodyLayout::weaponHolder` with no pose of its own, it points down the arm, so a raised arm aims it; a gun's
+/// "Muzzle" object lies at the end of its barrel, facing the way shots leave.
 Template WeaponModel(const std::string& path);
 
 /// Hats by id, as `PrefabStorage` holds them.

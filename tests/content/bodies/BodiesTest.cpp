@@ -199,6 +199,12 @@ TEST_F(BodiesTest, InFirstPersonEveryBodyHoldsItsHandsBeforeItsEyes) {
             EXPECT_GT(seen.z, 0.5f) << hand << " of body " << index;
             EXPECT_LT(std::abs(std::atan2(seen.y, seen.z)), glm::radians(30.f)) << hand << " of body " << index;
         }
+        // A gun in the raised hand aims ahead, level within 30 degrees.
+        GameObject& gun = content::WeaponModel("bodies/weapons/pistol.json").Instantiate(layout.weaponHolder);
+        Step();
+        const Vec3 aim = gun.At("Muzzle").Position() - layout.weaponHolder->Position();
+        EXPECT_GT(aim.z, 0.5f) << "body " << index;
+        EXPECT_LT(std::abs(std::atan2(aim.y, aim.z)), glm::radians(30.f)) << "body " << index;
     }
 }
 
