@@ -138,6 +138,10 @@ TEST_F(BodiesTest, EveryClipFitsEveryBodyAndTheAnimatorsCarryTheCharacterParamet
         }
         EXPECT_TRUE(names.contains("AtkSpeed") && names.contains("VictoryValue") && names.contains("Skill"));
     }
+    // States that the game plays by name.
+    for (const std::string state : {"Idle", "Run", "Attack", "Die", "Victory", "Taunt", "Jump"}) {
+        EXPECT_GE(content::ThirdPersonAnimator()->StateIndex(platform::Animator::Hash(state)), 0) << state;
+    }
 }
 
 TEST_F(BodiesTest, TheBodyAnimatorPlaysItsStatesAndAnAttackIsNotRestartedByAnotherTrigger) {
@@ -177,10 +181,12 @@ TEST_F(BodiesTest, TheBodyAnimatorPlaysItsStatesAndAnAttackIsNotRestartedByAnoth
         onHit.Remove(&root);
     }
 
-    animator.SetInteger("VictoryValue", 4);
-    animator.SetTrigger("Victory");
-    StepSeconds(0.3f);
-    EXPECT_TRUE(animator.CurrentState().IsName("Victory4"));
+    for (const auto& [value, state] : std::vector<std::pair<int, std::string>>{{0, "Victory"}, {4, "Victory4"}}) {
+        animator.SetInteger("VictoryValue", value);
+        animator.SetTrigger("Victory");
+        StepSeconds(0.3f);
+        EXPECT_TRUE(animator.CurrentState().IsName(state));
+    }
     animator.SetTrigger("Die");
     StepSeconds(0.3f);
     EXPECT_TRUE(animator.CurrentState().IsName("Die"));
