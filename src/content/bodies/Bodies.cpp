@@ -8,8 +8,11 @@
 #include "core/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Application.h"
+#include "platform/widgets/Sprite.h"
 #include "weapons/data/ConeFOVData.h"
 #include "weapons/data/GunData.h"
 #include "weapons/data/ZombieRangeData.h"
@@ -21,6 +24,13 @@ constexpr const char* kBodyTable = "bodies/bodies.json";
 constexpr const char* kRoleTable = "roles/roles.json";
 /// Seconds that a blood splash lets drops out.
 constexpr float kBloodSeconds = 0.15f;
+/// Degrees about x that turn a model's +z onto a hand's -y, which runs down the arm.
+constexpr float kAlongArm = 90.f;
+/// Units above the ground at which a blood stain lies, so that it does not flicker with the floor.
+constexpr float kDecalLift = 0.02f;
+/// The pools of a stain: where each lies on the ground and its units across.
+constexpr std::pair<Vec3, float> kDecalPools[] = {
+    {{0.f, 0.f, 0.f}, 1.6f}, {{0.6f, 0.001f, 0.3f}, 0.8f}, {{-0.4f, 0.002f, -0.5f}, 0.6f}};
 
 struct BodyEntry {
     Model model;
@@ -68,10 +78,9 @@ const BodyEntry& BodyAt(int index) {
 /// A copy of the model's template named `name` below `parent`, with an animator on its root, below which the model's
 /// joints hang. Copies of one model share their meshes.
 GameObject& BuildAnimated(GameObject& parent, const Template& model, std::string name,
-                          std::shared_ptr<const AnimatorController> animator, const Vec3& at = {}) {
+                          std::shared_ptr<const AnimatorController> animator) {
     GameObject& holder = model.Instantiate(&parent);
     holder.name = std::move(name);
-    holder.SetLocalPosition(at);
     holder.Add<Animator>(std::move(animator));
     return holder;
 }
@@ -79,19 +88,15 @@ GameObject& BuildAnimated(GameObject& parent, const Template& model, std::string
 Template MakeBody(int index) {
     const BodyEntry& entry = BodyAt(index);
     const Template model = ModelTemplate(entry.model);
-    const Template arms = ModelTemplate(Model::Load("bodies/arms.json"));
-    return Template(
-        entry.model.name, [scale = entry.scale, hatHeight = entry.hatHeight, model, arms](GameObject& root) {
-            // The root holds the body's only live collider; the living body below it is what the clips move, and its
-            // bones stay off until a ragdoll takes over.
-            root.tag = std::string(tags::kPlayer);
-            root.SetLayer(layers::kPlayer);
-            root.Add<CharacterController>(scale.radius, scale.height, Vec3{0.f, scale.height / 2.f, 0.f});
-            GameObject& alive = BuildAnimated(root, model, "Body", ThirdPersonAnimator());
-            alive.At("Head").CreateChild("HatPoint", {0.f, hatHeight, 0.f});
-            // The player's own arms hang at the eyes and show only in first person.
-            BuildAnimated(root, arms, "Arms", FirstPersonAnimator(), {0.f, scale.eyeHeight, 0.f}).SetActive(false);
-        });
+    return Template(entry.model.name, [scale = entry.scale, hatHeight = entry.hatHeight, model](GameObject& root) {
+        // The root holds the body's only live collider; the living body below it is what the clips move, and its
+        // bones stay off until a ragdoll takes over.
+        root.tag = std::string(tags::kPlayer);
+        root.SetLayer(layers::kPlayer);
+        root.Add<CharacterController>(scale.radius, scale.height, Vec3{0.f, scale.height / 2.f, 0.f});
+        GameObject& alive = BuildAnimated(root, model, "Body", ThirdPersonAnimator());
+        alive.At("Head").CreateChild("HatPoint", {0.f, hatHeight, 0.f});
+    });
 }
 
 Template AnimatedTemplate(const Model& model, const std::string& animator) {
@@ -179,8 +184,23 @@ const std::vector<Template>& BodyTemplates() {
     return cache.bodyTemplates;
 }
 
-Template ArmsTemplate() {
-    return AnimatedTemplate(Model::Load("bodies/arms.json"), "bodies/first_person.json");
+BodyLayout LayoutOf(GameObject& root) {
+    BodyLayout layout;
+    layout.controller = &root.Require<CharacterController>();
+    layout.body = &root.At("Body");
+    layout.animator = &layout.body->Require<Animator>();
+    const GameObject& armR = layout.body->At("ArmR");
+    const GameObject& armL = layout.body->At("ArmL");
+    layout.body->ForEachInTree([&](GameObject& object) {
+        if (auto* renderer = object.Get<MeshRenderer>()) {
+            const bool isArm = object.IsBelow(armR) || object.IsBelow(armL);
+            (isArm ? layout.firstPersonRenderers : layout.thirdPersonRenderers).push_back(renderer);
+        }
+    });
+    layout.head = &layout.body->At("Head");
+    layout.weaponHolder = &layout.body->At("HandR");
+    layout.hatPoint = &layout.body->At("HatPoint");
+    return layout;
 }
 
 std::shared_ptr<RoleData> ReadRoleData(const Asset& asset) {
@@ -219,7 +239,13 @@ Template WeaponModel(const std::string& path) {
     for (const auto& [known, weapon] : weapons) {
         if (known == path) return weapon;
     }
-    weapons.emplace_back(path, ModelTemplate(Model::Load(path)));
+    const Model model = Model::Load(path);
+    const Template parts = ModelTemplate(model);
+    weapons.emplace_back(path, Template(model.name, [parts](GameObject& root) {
+                             // Models point along +z; in the hand they point down the arm, so that a raised arm aims
+                             // them.
+                             parts.Instantiate(&root).SetLocalRotation(Euler(kAlongArm, 0.f, 0.f));
+                         }));
     return weapons.back().second;
 }
 
@@ -243,14 +269,19 @@ std::vector<TexturePtr> SkinTextures() {
     return TextureList("looks/skins.json", "skins");
 }
 
-std::vector<TexturePtr> NextBotFaces() {
-    return TextureList("looks/faces.json", "faces");
+std::vector<SpritePtr> NextBotFaces() {
+    std::vector<SpritePtr> faces;
+    for (TexturePtr& texture : TextureList("looks/faces.json", "faces")) {
+        faces.push_back(std::make_shared<const Sprite>(Sprite{std::move(texture)}));
+    }
+    return faces;
 }
 
 Template BloodTemplate() {
     return Template("blood", [](GameObject& root) {
         ParticleSettings settings;
         settings.duration = kBloodSeconds;
+        settings.playsOnAwake = false;
         settings.lifetime = {0.4f, 0.8f};
         settings.speed = {3.f, 7.f};
         settings.size = {0.12f, 0.3f};
@@ -260,7 +291,16 @@ Template BloodTemplate() {
         settings.gravity = 18.f;
         settings.rate = 200.f;
         settings.coneAngle = 60.f;
-        root.Add<ParticleSystem>(settings);
+        root.CreateChild("Splash").Add<ParticleSystem>(settings);
+        // Pools of different sizes overlap into one uneven stain, lying just above the ground.
+        GameObject& decal = root.CreateChild("Decal", {0.f, kDecalLift, 0.f});
+        const TexturePtr pool = LoadTexture("looks/blood_pool.json");
+        for (size_t i = 0; i < std::size(kDecalPools); ++i) {
+            const auto& [at, size] = kDecalPools[i];
+            GameObject& drop = decal.CreateChild("Pool" + std::to_string(i), at);
+            drop.SetLocalRotation(Euler(90.f, 0.f, 0.f));
+            drop.Add<SpriteRenderer>(pool, Vec2{size});
+        }
     });
 }
 

@@ -10,6 +10,12 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/scene/Template.h"
 
+namespace platform {
+class Animator;
+class CharacterController;
+class MeshRenderer;
+}  // namespace platform
+
 namespace game {
 class RoleData;
 }  // namespace game
@@ -33,13 +39,15 @@ inline constexpr const char* kWeaponHolder = "Hips/Spine/ArmR/HandR";
 inline constexpr const char* kHatHolder = "Hips/Spine/Head/HatPoint";
 }  // namespace body
 
-/// The clips that every body plays, by what they show: "idle", "run", "attack", "death", "victory0".."victory5",
-/// "arms_idle", "arms_attack".
+/// The clips that every body plays, by file name: "idle", "run", "attack", "attack_sweep", "attack_thrust",
+/// "attack_shoot", "death", "tremble", "jump", "victory0".."victory5", and the first-person "arms_idle", "arms_run",
+/// "arms_attack" and "arms_shoot".
 std::shared_ptr<const AnimationClip> BodyClip(const std::string& name);
 /// The animator of bodies seen from outside, with the parameters of `CharacterAction`, "AtkSpeed", "VictoryValue"
 /// and "Skill".
 std::shared_ptr<const AnimatorController> ThirdPersonAnimator();
-/// The animator of the player's own arms, with the same parameters.
+/// The animator of the player's own body seen from its eyes, which raises the arms into view, with the same
+/// parameters. The body's animator takes it in first person in place of the third-person one.
 std::shared_ptr<const AnimatorController> FirstPersonAnimator();
 
 /// The model of a body template, as it is drawn and icons are made of it.
@@ -52,16 +60,31 @@ struct BodyScale {
 };
 BodyScale BodyScaleOf(int index);
 /// The 20 body templates, indexed as the character factory draws them. Each root carries the character controller,
-/// the living body with its animator, the ragdoll bones and the first-person arms.
+/// the living body with its animator and the ragdoll bones.
 const std::vector<Template>& BodyTemplates();
-/// The first-person arms, as the player sees them.
-Template ArmsTemplate();
+/// The objects of a built body that its components are wired to.
+struct BodyLayout {
+    CharacterController* controller = nullptr;  ///< On the root: the body's only live collider.
+    GameObject* body = nullptr;                 ///< The living body, shown and hidden.
+    Animator* animator = nullptr;               ///< The living body's, playing `ThirdPersonAnimator` at first.
+    /// The arms and hands, which the player sees in first person; in tree order.
+    std::vector<MeshRenderer*> firstPersonRenderers;
+    /// The rest of the living body, hidden in first person; in tree order.
+    std::vector<MeshRenderer*> thirdPersonRenderers;
+    GameObject* head = nullptr;          ///< The head joint, which a first-person camera may hang from.
+    GameObject* weaponHolder = nullptr;  ///< The right hand, which holds the weapon model.
+    GameObject* hatPoint = nullptr;      ///< Where a hat sits.
+};
+/// The layout of a copy of one of `BodyTemplates`; a root that is none is an error.
+BodyLayout LayoutOf(GameObject& root);
 
 /// The role data assets, indexed by role value; each is read from its file in "roles/".
 std::vector<std::shared_ptr<game::RoleData>> RoleDataTable();
 /// One role data asset: its "kind" ("empty", "cone", "gun" or "range") names its kind, whose own values it may set.
 std::shared_ptr<game::RoleData> ReadRoleData(const Asset& asset);
-/// The weapon model templates by file name ("weapons/sword"), shared between roles.
+/// The weapon model template of a model file ("bodies/weapons/sword.json"), shared between roles. Put in a body's
+/// `BodyLayout::weaponHolder` with no pose of its own, it points down the arm, so a raised arm aims it; a gun's
+/// "Muzzle" object lies at the end of its barrel, facing the way shots leave.
 Template WeaponModel(const std::string& path);
 
 /// Hats by id, as `PrefabStorage` holds them.
@@ -70,9 +93,10 @@ const std::vector<Template>& HatTemplates();
 const std::vector<Template>& PetTemplates();
 /// The body textures by `Skin` id.
 std::vector<TexturePtr> SkinTextures();
-/// The drawn faces that `NextBot` bodies wear.
-std::vector<TexturePtr> NextBotFaces();
-/// A splash of blood, which plays once where it is placed.
+/// The drawn faces that `NextBot` bodies wear, by face id.
+std::vector<SpritePtr> NextBotFaces();
+/// A splash of blood: drops from the particle system on its child "Splash" when played, and a stain on the ground of
+/// the sprites below its child "Decal".
 Template BloodTemplate();
 
 }  // namespace content

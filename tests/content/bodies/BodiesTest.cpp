@@ -66,13 +66,18 @@ TEST_F(BodiesTest, EveryBodyStandsAtItsScaleWithItsColliderAnimatorsBonesAndHold
         GameObject& root = templates[size_t(index)].Instantiate(Vec3{6.f * float(index), 0.f, 0.f});
         EXPECT_EQ(root.tag, game::tags::kPlayer);
         EXPECT_EQ(root.Layer(), game::layers::kPlayer);
-        const auto& controller = root.Require<platform::CharacterController>();
-        EXPECT_FLOAT_EQ(controller.Radius(), scale.radius);
-        EXPECT_FLOAT_EQ(controller.Height(), scale.height);
-        GameObject& body = root.At("Body");
-        EXPECT_NE(body.Get<platform::Animator>(), nullptr);
-        EXPECT_NE(body.Find("HandR"), nullptr) << "the weapon holder";
-        EXPECT_NE(body.Find("HatPoint"), nullptr);
+        const content::BodyLayout layout = content::LayoutOf(root);
+        EXPECT_FLOAT_EQ(layout.controller->Radius(), scale.radius);
+        EXPECT_FLOAT_EQ(layout.controller->Height(), scale.height);
+        GameObject& body = *layout.body;
+        EXPECT_EQ(layout.firstPersonRenderers.size(), 4u) << "both arms and hands";
+        EXPECT_GE(layout.thirdPersonRenderers.size(), 5u);
+        for (const auto* list : {&layout.firstPersonRenderers, &layout.thirdPersonRenderers}) {
+            for (const platform::MeshRenderer* renderer : *list) {
+                EXPECT_EQ(renderer->Node().Get<platform::Collider>(), nullptr) << "renderers carry no colliders";
+            }
+        }
+        EXPECT_NEAR(layout.hatPoint->Position().y, scale.height, 0.05f) << "the hat sits on the head";
         int bones = 0;
         body.ForEachInTree([&](GameObject& object) {
             if (auto* bone = object.Get<platform::Collider>()) {
@@ -85,9 +90,6 @@ TEST_F(BodiesTest, EveryBodyStandsAtItsScaleWithItsColliderAnimatorsBonesAndHold
         EXPECT_EQ(twin.At("Head").At("Mesh").Require<platform::MeshRenderer>().GetMesh(),
                   body.At("Head").At("Mesh").Require<platform::MeshRenderer>().GetMesh())
             << "copies share their meshes";
-        GameObject& arms = root.At("Arms");
-        EXPECT_FALSE(arms.IsActiveSelf());
-        EXPECT_NE(arms.Get<platform::Animator>(), nullptr);
     }
 }
 
@@ -113,8 +115,9 @@ TEST_F(BodiesTest, EachRoleHasItsOwnSilhouetteAndColour) {
 }
 
 TEST_F(BodiesTest, EveryClipFitsEveryBodyAndTheAnimatorsCarryTheCharacterParameters) {
-    for (const std::string name : {"idle", "run", "attack", "death", "tremble", "jump", "victory0", "victory1",
-                                   "victory2", "victory3", "victory4", "victory5"}) {
+    for (const std::string name : {"idle", "run", "attack", "attack_sweep", "attack_thrust", "attack_shoot", "death",
+                                   "tremble", "jump", "victory0", "victory1", "victory2", "victory3", "victory4",
+                                   "victory5", "arms_idle", "arms_run", "arms_attack", "arms_shoot"}) {
         for (int index = 0; index < content::kBodyTemplateCount; ++index) {
             // Parsing against a model fails on a joint path that the model lacks.
             EXPECT_NO_THROW(content::ParseClip(content::Asset::Load("bodies/clips/" + name + ".json"), name,
@@ -122,7 +125,8 @@ TEST_F(BodiesTest, EveryClipFitsEveryBodyAndTheAnimatorsCarryTheCharacterParamet
                 << name << " on body " << index;
         }
     }
-    for (const std::string name : {"attack", "arms_attack"}) {
+    for (const std::string name :
+         {"attack", "attack_sweep", "attack_thrust", "attack_shoot", "arms_attack", "arms_shoot"}) {
         const auto& events = content::BodyClip(name)->Events();
         EXPECT_THAT(events, testing::Contains(testing::Field(&platform::ClipEvent::function, "OnAttackFrame"))) << name;
     }
@@ -134,43 +138,80 @@ TEST_F(BodiesTest, EveryClipFitsEveryBodyAndTheAnimatorsCarryTheCharacterParamet
         }
         EXPECT_TRUE(names.contains("AtkSpeed") && names.contains("VictoryValue") && names.contains("Skill"));
     }
+    // States that the game plays by name.
+    for (const std::string state : {"Idle", "Run", "Attack", "Die", "Victory", "Taunt", "Jump"}) {
+        EXPECT_GE(content::ThirdPersonAnimator()->StateIndex(platform::Animator::Hash(state)), 0) << state;
+    }
 }
 
 TEST_F(BodiesTest, TheBodyAnimatorPlaysItsStatesAndAnAttackIsNotRestartedByAnotherTrigger) {
     GameObject& root = content::BodyTemplates()[0].Instantiate();
     auto& animator = root.At("Body").Require<platform::Animator>();
-    int frames = 0;
-    animator.OnClipEvent("OnAttackFrame").Add([&] { ++frames; });
     Step();
     EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
     animator.SetBool("Run", true);
     StepSeconds(0.2f);
     EXPECT_TRUE(animator.CurrentState().IsName("Run"));
 
-    animator.SetTrigger("Attack");
-    StepSeconds(0.2f);
-    ASSERT_TRUE(animator.CurrentState().IsName("Attack"));
-    const float before = animator.CurrentState().normalizedTime;
-    animator.SetTrigger("Attack");
-    Step();
-    EXPECT_TRUE(animator.CurrentState().IsName("Attack"));
-    EXPECT_GT(animator.CurrentState().normalizedTime, before) << "the swing goes on";
-    // The trigger waits for the swing to end and then starts the next one, so that constant attacks keep swinging.
-    StepSeconds(0.5f);
-    EXPECT_TRUE(animator.CurrentState().IsName("Attack"));
-    EXPECT_LT(animator.CurrentState().normalizedTime, before);
-    EXPECT_EQ(frames, 1) << "the first hit has landed";
-    StepSeconds(0.8f);
-    EXPECT_TRUE(animator.CurrentState().IsName("Run"));
-    EXPECT_EQ(frames, 2);
+    // Each "Skill" picks its strike; 5 is no variant of its own and takes the first.
+    const std::vector<std::pair<int, std::string>> strikes = {
+        {0, "Attack"}, {1, "Attack1"}, {2, "Attack2"}, {3, "Attack3"}, {5, "Attack"}};
+    for (const auto& [skill, state] : strikes) {
+        SCOPED_TRACE(state);
+        int hits = 0;
+        platform::Event<>& onHit = animator.OnClipEvent("OnAttackFrame");
+        onHit.Add(&root, [&] { ++hits; });
+        animator.SetInteger("Skill", skill);
+        animator.SetTrigger("Attack");
+        StepSeconds(0.04f);
+        ASSERT_TRUE(animator.CurrentState().IsName(state));
+        const float before = animator.CurrentState().normalizedTime;
+        animator.SetTrigger("Attack");
+        Step();
+        EXPECT_TRUE(animator.CurrentState().IsName(state));
+        EXPECT_GT(animator.CurrentState().normalizedTime, before) << "the strike goes on";
+        // The trigger waits for the strike to end and then starts the next one, so that constant attacks keep going.
+        const float seconds = animator.CurrentState().length;
+        StepSeconds(seconds);
+        EXPECT_TRUE(animator.CurrentState().IsName(state));
+        EXPECT_LT(animator.CurrentState().normalizedTime, 0.5f);
+        StepSeconds(seconds + 0.2f);
+        EXPECT_TRUE(animator.CurrentState().IsName("Run"));
+        EXPECT_EQ(hits, 2) << "each strike lands once";
+        onHit.Remove(&root);
+    }
 
-    animator.SetInteger("VictoryValue", 4);
-    animator.SetTrigger("Victory");
-    StepSeconds(0.3f);
-    EXPECT_TRUE(animator.CurrentState().IsName("Victory4"));
+    for (const auto& [value, state] : std::vector<std::pair<int, std::string>>{{0, "Victory"}, {4, "Victory4"}}) {
+        animator.SetInteger("VictoryValue", value);
+        animator.SetTrigger("Victory");
+        StepSeconds(0.3f);
+        EXPECT_TRUE(animator.CurrentState().IsName(state));
+    }
     animator.SetTrigger("Die");
     StepSeconds(0.3f);
     EXPECT_TRUE(animator.CurrentState().IsName("Die"));
+}
+
+TEST_F(BodiesTest, InFirstPersonEveryBodyHoldsItsHandsBeforeItsEyes) {
+    for (int index = 0; index < content::kBodyTemplateCount; ++index) {
+        GameObject& root = content::BodyTemplates()[size_t(index)].Instantiate(Vec3{8.f * float(index), 0.f, 0.f});
+        const content::BodyLayout layout = content::LayoutOf(root);
+        layout.animator->SetController(content::FirstPersonAnimator());
+        Step(3);
+        const float eyes = content::BodyScaleOf(index).eyeHeight;
+        for (const std::string hand : {"HandR", "HandL"}) {
+            // Seen from the eyes, looking along +z with a view 60 degrees high.
+            const Vec3 seen = layout.body->At(hand).Position() - Vec3{8.f * float(index), eyes, 0.f};
+            EXPECT_GT(seen.z, 0.5f) << hand << " of body " << index;
+            EXPECT_LT(std::abs(std::atan2(seen.y, seen.z)), glm::radians(30.f)) << hand << " of body " << index;
+        }
+        // A gun in the raised hand aims ahead, level within 30 degrees.
+        GameObject& gun = content::WeaponModel("bodies/weapons/pistol.json").Instantiate(layout.weaponHolder);
+        Step();
+        const Vec3 aim = gun.At("Muzzle").Position() - layout.weaponHolder->Position();
+        EXPECT_GT(aim.z, 0.5f) << "body " << index;
+        EXPECT_LT(std::abs(std::atan2(aim.y, aim.z)), glm::radians(30.f)) << "body " << index;
+    }
 }
 
 TEST_F(BodiesTest, EveryRoleReadsIntoItsDataKindWithItsWeaponModels) {
@@ -244,7 +285,9 @@ TEST_F(BodiesTest, LooksAreThereInTheirNumbers) {
     }
     EXPECT_GE(content::NextBotFaces().size(), 8u);
     EXPECT_EQ(content::SkinTextures().size(), 5u) << "one for each skin id";
-    EXPECT_NE(content::BloodTemplate().Instantiate().Get<platform::ParticleSystem>(), nullptr);
+    GameObject& blood = content::BloodTemplate().Instantiate();
+    EXPECT_NE(blood.At("Splash").Get<platform::ParticleSystem>(), nullptr);
+    EXPECT_GT(blood.At("Decal").ChildCount(), 0u);
 }
 
 }  // namespace
