@@ -162,8 +162,8 @@ const platform::GameObject& RaycastWeapon::View() const {
     if (character->IsPlayer()) {
         if (const platform::GameObject* camera = PlayerCamera()) return *camera;
     }
-    const PerspectiveCamera* view = character->GetPerspectiveCamera();
-    return view ? view->Node() : character->Node();
+    if (const PerspectiveCamera* view = character->GetPerspectiveCamera()) return view->Node();
+    return character->fovMeshFilter ? *character->fovMeshFilter : character->Node();
 }
 
 void RaycastWeapon::HandleRay(const platform::Vec3& origin, const platform::Vec3& direction, bool keepsHitPoint) {

@@ -66,7 +66,7 @@ private:
     void Execute(Character& victim);
     void ShootEmpty();
     BowWeaponUser& Model() const;
-    /// The view object: the player's camera, or the character's view camera (its own object without one).
+    /// The view object: the player's camera, else the character's view camera, else its cone holder or own object.
     const platform::GameObject& View() const;
     void HandleRay(const platform::Vec3& origin, const platform::Vec3& direction, bool keepsHitPoint);
 
