@@ -11,7 +11,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
 #include "platform/tween/Tweens.h"
+#include "weapons/BatWeapon.h"
+#include "weapons/RaycastWeapon.h"
+#include "weapons/SwordWeapon.h"
 #include "weapons/WeaponUser.h"
+#include "weapons/ZombieWeapon.h"
 
 namespace game {
 
@@ -29,16 +33,49 @@ constexpr float kKeyJumpSeconds = 0.5f;
 }  // namespace
 
 std::unique_ptr<Weapon> Weapon::GetWeapon(Character& character) {
-    const Role role = character.GetRole();
-    const auto value = int32_t(role);
-    // The unarmed human and values past the roles hold nothing.
-    if (role == Role::Human || value < 0 || value >= kRoleCount) return nullptr;
-    return std::make_unique<Weapon>(character);
+    switch (character.GetRole()) {
+        case Role::Human: return nullptr;
+        case Role::Swordsman: return std::make_unique<SwordWeapon>(character);
+        case Role::Batsman: return std::make_unique<BatWeapon>(character);
+        case Role::Gunner:
+        case Role::GunnerB:
+        case Role::GunnerC:
+        case Role::GunnerD:
+        case Role::GunnerE:
+        case Role::GunnerF:
+        case Role::GunnerG: return std::make_unique<RaycastWeapon>(character);
+        case Role::RangedZombie:
+        case Role::RangedZombieB:
+        case Role::RangedZombieC:
+        case Role::Thrower: return std::make_unique<Weapon>(character);
+        case Role::NextBot:
+        case Role::Green:
+        case Role::Monster:
+        case Role::ZombieA:
+        case Role::ZombieB:
+        case Role::ZombieC:
+        case Role::ZombieD:
+        case Role::ZombieE: return std::make_unique<ZombieWeapon>(character);
+    }
+    // Values past the roles hold nothing.
+    return nullptr;
 }
 
 std::unique_ptr<Weapon> Weapon::GetWeapon(WeaponType weaponType, Character& character) {
-    if (weaponType == WeaponType::None || weaponType == WeaponType::claymore) return nullptr;
-    return std::make_unique<Weapon>(character);
+    switch (weaponType) {
+        case WeaponType::zombie:
+        case WeaponType::zombieRange: return std::make_unique<ZombieWeapon>(character);
+        case WeaponType::bat:
+        case WeaponType::kiem_dai:
+        case WeaponType::katana:
+        case WeaponType::laze_sword:
+        case WeaponType::kiem_ngulam:
+        case WeaponType::kiemran: return std::make_unique<SwordWeapon>(character);
+        case WeaponType::AK: return std::make_unique<RaycastWeapon>(character);
+        case WeaponType::None:
+        case WeaponType::claymore: break;
+    }
+    return nullptr;
 }
 
 void Weapon::OnAttackFrame() {

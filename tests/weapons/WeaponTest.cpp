@@ -29,6 +29,8 @@ TEST_F(WeaponTest, EveryRoleButThePlainHumanHoldsAWeapon) {
     } kinds[] = {{WeaponType::None, false},  {WeaponType::claymore, false}, {WeaponType::zombie, true},
                  {WeaponType::katana, true}, {WeaponType::AK, true},        {WeaponType::zombieRange, true}};
     for (const auto& kind : kinds) {
+        // A gun needs a gunner's data.
+        body.SetRole(kind.type == WeaponType::AK ? Role::Gunner : Role::Batsman);
         EXPECT_EQ(game::Weapon::GetWeapon(kind.type, body) != nullptr, kind.armed) << int(kind.type);
     }
 }

@@ -1,0 +1,71 @@
+#include "weapons/RayScan.h"
+
+#include <algorithm>
+
+#include "characters/Character.h"
+#include "core/Layers.h"
+#include "core/level/EnumUti.h"
+#include "pickups/collect/CollectibleType.h"
+#include "pickups/collect/Collector.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+
+namespace game {
+
+namespace {
+
+// The second layer that marks a body, besides the holder's own.
+constexpr int kHumanHolderBodyLayer = layers::kIgnoreRays;
+constexpr int kKillerHolderBodyLayer = layers::kAllyBody;
+// Half the strip's width per unit of body scale.
+constexpr float kHalfWidth = 0.5f;
+
+}  // namespace
+
+void RayScan::Clear() {
+    characters.clear();
+    breakableObjects.clear();
+    checkedObjects.clear();
+}
+
+bool RayScan::IsTargeted(const Character& character) const {
+    return std::any_of(targeted.begin(), targeted.end(),
+                       [&](const platform::Ref<Character>& entry) { return entry.Get() == &character; });
+}
+
+void RayScan::Handle(platform::Collider& collider, const platform::Vec3& point) {
+    platform::GameObject& object = collider.Node();
+    if (!checkedObjects.insert(&object).second) return;
+    platform::GameObject& top = object.Root();
+    const bool humanSide =
+        targets == Targets::OtherSide ? EnumUti::IsHuman(holder->GetRole()) : holder->GetRole() != Role::NextBot;
+    const int bodyLayer = humanSide ? kHumanHolderBodyLayer : kKillerHolderBodyLayer;
+    if (top.Layer() == holder->Node().Layer() || top.Layer() == bodyLayer) {
+        Character* candidate = top.Get<Character>();
+        if (candidate && Takes(*candidate)) characters.push_back(candidate);
+    } else if (object.tag == tags::kBreakable) {
+        breakableObjects.emplace_back(&object, point);
+    }
+}
+
+bool RayScan::Takes(const Character& candidate) const {
+    if (IsTargeted(candidate) || !candidate.IsAlive() || !candidate.CanDie()) return false;
+    const bool wanted = targets == Targets::OtherSide ? !EnumUti::IsAlly(candidate.GetRole(), holder->GetRole())
+                                                      : EnumUti::IsHuman(candidate.GetRole());
+    if (!wanted) return false;
+    return holder->IsAttacking() || candidate.GetCollector().GetResource(CollectibleType::Invisible) <= 0.f;
+}
+
+bool RayScan::IsInRectangle(const platform::GameObject& origin, float scaleRatio, float length,
+                            const platform::Vec3& point, float size) {
+    const float halfWidth = kHalfWidth * scaleRatio;
+    if (glm::distance(origin.Position(), point) - size < halfWidth) return true;
+    const platform::Vec3 local = glm::inverse(origin.Rotation()) * (point - origin.Position());
+    const float nearestX = std::clamp(local.x, -halfWidth, halfWidth);
+    const float nearestZ = std::clamp(local.z, 0.f, length);
+    const float dx = local.x - nearestX;
+    const float dz = local.z - nearestZ;
+    return dx * dx + dz * dz < size * size;
+}
+
+}  // namespace game

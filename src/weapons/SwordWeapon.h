@@ -1,0 +1,15 @@
+#pragma once
+
+#include "weapons/ConeFOVWeapon.h"
+
+namespace game {
+
+/// A human's melee weapon: damages the killers in reach.
+class SwordWeapon : public ConeFOVWeapon {
+public:
+    using ConeFOVWeapon::ConeFOVWeapon;
+
+    void Execute(Character& victim) override;
+};
+
+}  // namespace game

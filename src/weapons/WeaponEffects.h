@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/math/Math.h"
+
+namespace platform {
+class GameObject;
+class Rigidbody;
+}  // namespace platform
+
+namespace game {
+
+class Character;
+class Weapon;
+
+/// The looks and pushes that every weapon's hits share.
+namespace weapon_effects {
+
+/// The identity rotation: effects placed with no turn.
+inline const platform::Quat kNoRotation{1.f, 0.f, 0.f, 0.f};
+
+/// Breaks a prop outright: a break effect and the breaking sound at its place, the object destroyed, and the level's
+/// key broken out of it when the level grants one. The prop's own breaking does not run.
+void BreakProp(platform::GameObject& prop, Weapon& weapon);
+/// A pooled blood splash at `position` facing `rotation`, parented to `parent` (world pose kept) when given; `size`
+/// above 0 sets its size.
+void SplashBlood(const platform::Vec3& position, const platform::Quat& rotation, platform::GameObject* parent,
+                 float size = 0.f);
+/// The victim's first ragdoll bone, or null.
+platform::Rigidbody* FirstBone(const Character& victim);
+/// Plays the role's hit clip on the victim's own source.
+void PlayHitSound(Character& victim);
+
+}  // namespace weapon_effects
+
+}  // namespace game
