@@ -87,6 +87,14 @@ std::shared_ptr<game::RoleData> ReadRoleData(const Asset& asset);
 /// "Muzzle" object lies at the end of its barrel, facing the way shots leave.
 Template WeaponModel(const std::string& path);
 
+/// Pictures of the models, for screens: each role's body holding its first weapon model, in role order; the hats
+/// by id; the pets by kind.
+std::vector<TexturePtr> RoleIcons();
+std::vector<TexturePtr> HatIcons();
+std::vector<TexturePtr> PetIcons();
+/// A body's model with a weapon model in its right hand, as it is held.
+Model ArmedModel(const Model& body, const Model& weapon);
+
 /// Hats by id, as `PrefabStorage` holds them.
 const std::vector<Template>& HatTemplates();
 /// Pets by `TypePet` value, each with an animator that plays "Run" and "Action".
