@@ -4,6 +4,7 @@
 
 #include "characters/RoleData.h"
 #include "content/kit/Clips.h"
+#include "content/kit/Icons.h"
 #include "content/kit/ModelBuilder.h"
 #include "core/Layers.h"
 #include "platform/animation/Animator.h"
@@ -26,6 +27,10 @@ constexpr const char* kRoleTable = "roles/roles.json";
 constexpr float kBloodSeconds = 0.15f;
 /// Degrees about x that turn a model's +z onto a hand's -y, which runs down the arm.
 constexpr float kAlongArm = 90.f;
+/// The body template that every human role is drawn from.
+constexpr int kSharedBody = 0;
+/// Units across the joint that a weapon hangs from in a picture: too small to see.
+constexpr float kGripSize = 0.001f;
 /// Units above the ground at which a blood stain lies, so that it does not flicker with the floor.
 constexpr float kDecalLift = 0.02f;
 /// The pools of a stain: where each lies on the ground and its units across.
@@ -204,10 +209,27 @@ BodyLayout LayoutOf(GameObject& root) {
 }
 
 std::shared_ptr<RoleData> ReadRoleData(const Asset& asset) {
-    asset.AllowOnly({"kind",         "color",         "speed",    "turningSpeed",     "maxHP",
-                     "ultiSpeed",    "hearingRadius", "skill",    "weapons",          "diePoser",
-                     "fov",          "viewDistance",  "rayCount", "attackRangeScale", "coolDownInterval",
-                     "damage",       "range",         "magazine", "loadBulletSpeed",  "accuracy",
+    asset.AllowOnly({"kind",
+                     "iconBody",
+                     "color",
+                     "speed",
+                     "turningSpeed",
+                     "maxHP",
+                     "ultiSpeed",
+                     "hearingRadius",
+                     "skill",
+                     "weapons",
+                     "diePoser",
+                     "fov",
+                     "viewDistance",
+                     "rayCount",
+                     "attackRangeScale",
+                     "coolDownInterval",
+                     "damage",
+                     "range",
+                     "magazine",
+                     "loadBulletSpeed",
+                     "accuracy",
                      "fireWithScope"});
     auto data = MakeRoleData(asset);
     data->color = asset.Get<Color>("color");
@@ -263,6 +285,59 @@ const std::vector<Template>& PetTemplates() {
         }
     }
     return pets;
+}
+
+Model ArmedModel(const Model& body, const Model& weapon) {
+    Model armed = body;
+    const int hand = armed.Find("HandR");
+    if (hand < 0) throw std::invalid_argument(body.name + " has no right hand");
+    // An all but invisible joint turns the weapon as `WeaponModel` does, so that the picture shows it as held.
+    ModelPart grip;
+    grip.name = "Grip";
+    grip.parent = hand;
+    grip.shape = PartShape::Sphere;
+    grip.size = Vec3{kGripSize};
+    grip.turn = {kAlongArm, 0.f, 0.f};
+    grip.isJoint = true;
+    const int gripIndex = int(armed.parts.size());
+    armed.parts.push_back(grip);
+    for (ModelPart part : weapon.parts) {
+        part.parent = part.parent < 0 ? gripIndex : part.parent + gripIndex + 1;
+        armed.parts.push_back(std::move(part));
+    }
+    return armed;
+}
+
+std::vector<TexturePtr> RoleIcons() {
+    std::vector<TexturePtr> icons;
+    for (const std::string& path : PathList(kRoleTable, "roles")) {
+        const Asset role = Asset::Load(path);
+        Model body = BodyModel(role.Get<int>("iconBody"));
+        if (role.Get<int>("iconBody") == kSharedBody) {
+            // The roles that share a body wear their own colour on the shirt in their pictures.
+            for (ModelPart& part : body.parts) {
+                if (part.name == "Spine" || part.name == "ArmR" || part.name == "ArmL") {
+                    part.color = role.Get<Color>("color");
+                }
+            }
+        }
+        const auto weapons = role.Items("weapons");
+        icons.push_back(
+            MakeIcon(weapons.empty() ? body : ArmedModel(body, Model::Load(weapons.front().As<std::string>()))));
+    }
+    return icons;
+}
+
+std::vector<TexturePtr> HatIcons() {
+    std::vector<TexturePtr> icons;
+    for (const std::string& path : PathList("looks/hats.json", "hats")) icons.push_back(MakeIcon(Model::Load(path)));
+    return icons;
+}
+
+std::vector<TexturePtr> PetIcons() {
+    std::vector<TexturePtr> icons;
+    for (const std::string& path : PathList("looks/pets.json", "pets")) icons.push_back(MakeIcon(Model::Load(path)));
+    return icons;
 }
 
 std::vector<TexturePtr> SkinTextures() {

@@ -26,17 +26,16 @@ namespace content {
 inline constexpr int kBodyTemplateCount = 20;
 /// Role values, and so entries of the role data table.
 inline constexpr int kRoleCount = 22;
+/// Pet kinds, and so pet templates.
 inline constexpr int kPetCount = 6;
 
-/// The layout that every body shares, so that one set of clips moves them all.
+/// A human's measures, which every killer's body matches or exceeds. Every body shares one tree of joints (Hips,
+/// Hips/Leg{R,L}, Hips/Spine, Hips/Spine/Head, Hips/Spine/Arm{R,L}, Hips/Spine/Arm{R,L}/Hand{R,L}), so that one set
+/// of clips moves them all.
 namespace body {
 inline constexpr float kHumanHeight = 4.f;      ///< Units from the feet to the top of the head.
 inline constexpr float kHumanEyeHeight = 3.5f;  ///< Units.
 inline constexpr float kHumanRadius = 0.8f;     ///< Units of the character controller.
-/// The joint that holds a weapon model: the right hand's.
-inline constexpr const char* kWeaponHolder = "Hips/Spine/ArmR/HandR";
-/// The joint below which hats sit, at the top of the head.
-inline constexpr const char* kHatHolder = "Hips/Spine/Head/HatPoint";
 }  // namespace body
 
 /// The clips that every body plays, by file name: "idle", "run", "attack", "attack_sweep", "attack_thrust",
@@ -52,7 +51,7 @@ std::shared_ptr<const AnimatorController> FirstPersonAnimator();
 
 /// The model of a body template, as it is drawn and icons are made of it.
 const Model& BodyModel(int index);
-/// Height and radius in units of a body template's character controller.
+/// Height and radius in units of a body template's character controller, and the height of its eyes.
 struct BodyScale {
     float height = body::kHumanHeight;
     float radius = body::kHumanRadius;
@@ -86,6 +85,14 @@ std::shared_ptr<game::RoleData> ReadRoleData(const Asset& asset);
 /// `BodyLayout::weaponHolder` with no pose of its own, it points down the arm, so a raised arm aims it; a gun's
 /// "Muzzle" object lies at the end of its barrel, facing the way shots leave.
 Template WeaponModel(const std::string& path);
+
+/// Pictures of the models, for screens: each role's body holding its first weapon model, in role order; the hats
+/// by id; the pets by kind.
+std::vector<TexturePtr> RoleIcons();
+std::vector<TexturePtr> HatIcons();
+std::vector<TexturePtr> PetIcons();
+/// A body's model with a weapon model in its right hand, as it is held.
+Model ArmedModel(const Model& body, const Model& weapon);
 
 /// Hats by id, as `PrefabStorage` holds them.
 const std::vector<Template>& HatTemplates();

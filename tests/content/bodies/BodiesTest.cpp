@@ -269,6 +269,23 @@ TEST_F(BodiesTest, ARoleFileFailsOnAnUnknownKindOrAStrayFieldAndNamesIt) {
     }
 }
 
+TEST_F(BodiesTest, IconsShowEachRoleWithItsWeaponSoThatRolesSharingABodyDiffer) {
+    const Model armed = content::ArmedModel(content::BodyModel(0), Model::Load("bodies/weapons/pistol.json"));
+    // At rest the arm hangs, and the held gun points down it.
+    const Vec3 hand = PartPoint(armed, "HandR", 0.f);
+    EXPECT_LT(PartPoint(armed, "Muzzle", 0.f).y, hand.y - 0.5f);
+    EXPECT_EQ(armed.PathOf(armed.Find("Muzzle")), "Hips/Spine/ArmR/HandR/Grip/Muzzle");
+
+    const auto icons = content::RoleIcons();
+    ASSERT_EQ(icons.size(), size_t(content::kRoleCount));
+    const auto& plain = icons[size_t(game::Role::Human)]->Pixels();
+    for (const game::Role armedRole : {game::Role::Swordsman, game::Role::Gunner, game::Role::Batsman}) {
+        EXPECT_NE(icons[size_t(armedRole)]->Pixels().rgba, plain.rgba) << game::ToString(armedRole);
+    }
+    EXPECT_EQ(content::HatIcons().size(), content::HatTemplates().size());
+    EXPECT_EQ(content::PetIcons().size(), size_t(content::kPetCount));
+}
+
 TEST_F(BodiesTest, LooksAreThereInTheirNumbers) {
     EXPECT_GE(content::HatTemplates().size(), 8u);
     for (const auto& hat : content::HatTemplates()) EXPECT_GT(hat.Instantiate().ChildCount(), 0u) << hat.Name();
