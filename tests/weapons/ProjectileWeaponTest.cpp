@@ -65,8 +65,9 @@ TEST_F(ProjectileWeaponTest, AStraightShotFliesIntoAHumanAndBlasts) {
     game::Character& human = Fighter(Role::Batsman, {0.f, 0.f, 10.f});
     Step();
     auto& weapon = dynamic_cast<game::ZombieRangeWeapon&>(WeaponOf(zombie));
+    const size_t before = level->Node().ChildCount();
     weapon.OnAttackFrame();
-    ASSERT_EQ(level->Node().ChildCount(), 1u);  // the projectile belongs to the level
+    ASSERT_EQ(level->Node().ChildCount(), before + 1);  // the projectile belongs to the level
     StepSeconds(0.3f);                          // 70 units a second
     const float damage = 100.f - human.GetHealth().CurrentHealth();
     EXPECT_GE(damage, 0.8f * 10.f - 1e-3f);  // data damage 10, drawn from 0.8 to 1.2 times
@@ -77,9 +78,10 @@ TEST_F(ProjectileWeaponTest, AShotThatMeetsNothingStaysAtFullRangeUntilTheLevelG
     Level(Role::RangedZombie);
     game::Character& zombie = Fighter(Role::RangedZombie, {0.f, 0.f, 0.f});
     Step();
+    const size_t before = level->Node().ChildCount();
     dynamic_cast<game::ZombieRangeWeapon&>(WeaponOf(zombie)).OnAttackFrame();
-    ASSERT_EQ(level->Node().ChildCount(), 1u);
-    platform::Ref<platform::GameObject> shot = &level->Node().Child(0);
+    ASSERT_EQ(level->Node().ChildCount(), before + 1);
+    platform::Ref<platform::GameObject> shot = &level->Node().Child(before);
     StepSeconds(1.f);  // range 50 at 70 units a second
     ASSERT_TRUE(shot);
     EXPECT_NEAR(shot->Position().z, 50.f, 0.01f);
@@ -99,8 +101,9 @@ TEST_F(ProjectileWeaponTest, AThrowerThatSawOnlyAPropAttacksButThrowsNothing) {
     auto& weapon = dynamic_cast<game::ThrowWeapon&>(WeaponOf(thrower));
     weapon.Draw();
     ASSERT_TRUE(weapon.HasTargetInRange());
+    const size_t before = level->Node().ChildCount();
     weapon.OnAttackFrame();
-    EXPECT_EQ(level->Node().ChildCount(), 0u);
+    EXPECT_EQ(level->Node().ChildCount(), before);
 }
 
 TEST_F(ProjectileWeaponTest, AThrowArcsOntoTheHumanAndBlasts) {
