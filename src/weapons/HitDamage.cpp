@@ -16,6 +16,10 @@ float Upgrade(Stats::Type type) {
 
 }  // namespace
 
+float DamageUpgrade() {
+    return Upgrade(Stats::Type::Damage);
+}
+
 float HitDamage(float amount, const Character& owner, const Character& victim, float playerShare) {
     if (victim.IsPlayer()) {
         amount = amount * playerShare - Upgrade(Stats::Type::Armor);

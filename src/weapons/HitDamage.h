@@ -8,5 +8,7 @@ class Character;
 /// first cut to `playerShare` of itself and then lowered by the armour upgrade; the player's own blows add the damage
 /// upgrade. Armour lowers a blow to nothing at most: a blow never heals.
 float HitDamage(float amount, const Character& owner, const Character& victim, float playerShare);
+/// Hit points the player's damage upgrade adds to a blow.
+float DamageUpgrade();
 
 }  // namespace game

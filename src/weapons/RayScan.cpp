@@ -4,10 +4,13 @@
 
 #include "characters/Character.h"
 #include "core/Layers.h"
+#include "core/camera/CameraController.h"
+#include "core/flow/GameManager.h"
 #include "core/level/EnumUti.h"
 #include "pickups/collect/CollectibleType.h"
 #include "pickups/collect/Collector.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {
@@ -54,6 +57,20 @@ bool RayScan::Takes(const Character& candidate) const {
                                                       : EnumUti::IsHuman(candidate.GetRole());
     if (!wanted) return false;
     return holder->IsAttacking() || candidate.GetCollector().GetResource(CollectibleType::Invisible) <= 0.f;
+}
+
+const platform::GameObject& RayScan::View(const Character& holder) {
+    if (holder.IsPlayer()) {
+        const GameManager* root = GameManager::Instance();
+        const CameraController* rig = root ? root->MainCamera() : nullptr;
+        if (const platform::Camera* camera = rig ? rig->MainCamera() : nullptr) return camera->Node();
+    }
+    if (const PerspectiveCamera* view = holder.GetPerspectiveCamera()) return view->Node();
+    return ConeHolder(holder);
+}
+
+const platform::GameObject& RayScan::ConeHolder(const Character& holder) {
+    return holder.fovMeshFilter ? *holder.fovMeshFilter : holder.Node();
 }
 
 bool RayScan::IsInRectangle(const platform::GameObject& origin, float scaleRatio, float length,

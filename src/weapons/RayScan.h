@@ -49,6 +49,11 @@ public:
 
     /// The rectangle reach test of ray weapons: a ball of radius `size` at `point` is near the holder's cone apex
     /// `origin` (closer than half the body width), or overlaps the strip of that width and `length` world units ahead.
+    /// Where a ray weapon looks from: the player's camera, else the character's view camera, else its cone holder or
+    /// its own object.
+    static const platform::GameObject& View(const Character& holder);
+    /// The cone holder, or the character's own object without one.
+    static const platform::GameObject& ConeHolder(const Character& holder);
     static bool IsInRectangle(const platform::GameObject& origin, float scaleRatio, float length,
                               const platform::Vec3& point, float size);
 

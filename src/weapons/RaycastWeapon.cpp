@@ -71,13 +71,6 @@ void StopTrail(platform::GameObject& copy) {
     if (auto* trail = copy.GetInChildren<platform::TrailRenderer>()) trail->SetEmitting(false);
 }
 
-const platform::GameObject* PlayerCamera() {
-    const GameManager* root = GameManager::Instance();
-    const CameraController* rig = root ? root->MainCamera() : nullptr;
-    const platform::Camera* camera = rig ? rig->MainCamera() : nullptr;
-    return camera ? &camera->Node() : nullptr;
-}
-
 }  // namespace
 
 RaycastWeapon::RaycastWeapon(Character& character) : Weapon(character), scan(character, RayScan::Targets::OtherSide) {
@@ -111,8 +104,8 @@ bool RaycastWeapon::HasTargetInRange() {
 }
 
 bool RaycastWeapon::IsInRange(const platform::Vec3& position, float size) {
-    const platform::GameObject& origin = character->fovMeshFilter ? *character->fovMeshFilter : character->Node();
-    return RayScan::IsInRectangle(origin, character->ScaleRatio(), gunData ? gunData->Range() : 0.f, position, size);
+    return RayScan::IsInRectangle(RayScan::ConeHolder(*character), character->ScaleRatio(),
+                                  gunData ? gunData->Range() : 0.f, position, size);
 }
 
 AttackType RaycastWeapon::ShouldAIAttack() {
@@ -159,11 +152,7 @@ void RaycastWeapon::ReloadMagazine(float bonus) {
 }
 
 const platform::GameObject& RaycastWeapon::View() const {
-    if (character->IsPlayer()) {
-        if (const platform::GameObject* camera = PlayerCamera()) return *camera;
-    }
-    if (const PerspectiveCamera* view = character->GetPerspectiveCamera()) return view->Node();
-    return character->fovMeshFilter ? *character->fovMeshFilter : character->Node();
+    return RayScan::View(*character);
 }
 
 void RaycastWeapon::HandleRay(const platform::Vec3& origin, const platform::Vec3& direction, bool keepsHitPoint) {
@@ -284,7 +273,7 @@ void RaycastWeapon::DestroyBreakableObjects() {
             if (BowWeaponUser* bow = shooter.Get()) bow->PlayMuzzle();
             // A prop broken by another since the scan is passed over.
             if (platform::GameObject* object = target.Get(); object && !gun.expired()) {
-                weapon_effects::BreakProp(*object, *this);
+                weapon_effects::BreakProp(*object, this);
             }
             if (platform::GameObject* projectile = shot.Get()) SimplePool::Despawn(*projectile);
         });

@@ -66,7 +66,6 @@ private:
     void Execute(Character& victim);
     void ShootEmpty();
     BowWeaponUser& Model() const;
-    /// The view object: the player's camera, else the character's view camera, else its cone holder or own object.
     const platform::GameObject& View() const;
     void HandleRay(const platform::Vec3& origin, const platform::Vec3& direction, bool keepsHitPoint);
 

@@ -14,7 +14,9 @@
 #include "weapons/BatWeapon.h"
 #include "weapons/RaycastWeapon.h"
 #include "weapons/SwordWeapon.h"
+#include "weapons/ThrowWeapon.h"
 #include "weapons/WeaponUser.h"
+#include "weapons/ZombieRangeWeapon.h"
 #include "weapons/ZombieWeapon.h"
 
 namespace game {
@@ -46,8 +48,8 @@ std::unique_ptr<Weapon> Weapon::GetWeapon(Character& character) {
         case Role::GunnerG: return std::make_unique<RaycastWeapon>(character);
         case Role::RangedZombie:
         case Role::RangedZombieB:
-        case Role::RangedZombieC:
-        case Role::Thrower: return std::make_unique<Weapon>(character);
+        case Role::RangedZombieC: return std::make_unique<ZombieRangeWeapon>(character);
+        case Role::Thrower: return std::make_unique<ThrowWeapon>(character);
         case Role::NextBot:
         case Role::Green:
         case Role::Monster:

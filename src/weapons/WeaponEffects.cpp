@@ -16,7 +16,7 @@
 
 namespace game::weapon_effects {
 
-void BreakProp(platform::GameObject& prop, Weapon& weapon) {
+void BreakProp(platform::GameObject& prop, Weapon* weapon) {
     const platform::Vec3 position = prop.Position();
     PrefabStorage* storage = PrefabStorage::Instance();
     if (storage && !storage->fxObjectsBreak.empty())
@@ -27,7 +27,7 @@ void BreakProp(platform::GameObject& prop, Weapon& weapon) {
     }
     platform::Destroy(prop);
     LevelManager* level = LevelManager::Instance();
-    if (level && level->RequestKeySpawn()) weapon.SpawnKey(position);
+    if (weapon && level && level->RequestKeySpawn()) weapon->SpawnKey(position);
 }
 
 void SplashBlood(const platform::Vec3& position, const platform::Quat& rotation, platform::GameObject* parent,

@@ -19,8 +19,8 @@ namespace weapon_effects {
 inline const platform::Quat kNoRotation{1.f, 0.f, 0.f, 0.f};
 
 /// Breaks a prop outright: a break effect and the breaking sound at its place, the object destroyed, and the level's
-/// key broken out of it when the level grants one. The prop's own breaking does not run.
-void BreakProp(platform::GameObject& prop, Weapon& weapon);
+/// key broken out of it by `weapon`, when given, if the level grants one. The prop's own breaking does not run.
+void BreakProp(platform::GameObject& prop, Weapon* weapon);
 /// A pooled blood splash at `position` facing `rotation`, parented to `parent` (world pose kept) when given; `size`
 /// above 0 sets its size.
 void SplashBlood(const platform::Vec3& position, const platform::Quat& rotation, platform::GameObject* parent,

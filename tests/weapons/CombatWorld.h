@@ -3,9 +3,15 @@
 #include "characters/CharacterWorld.h"
 #include "characters/look/SkinChanger.h"
 #include "core/Layers.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Layer.h"
 #include "weapons/BowWeaponUser.h"
+#include "weapons/BulletCollisionHandler.h"
 #include "weapons/CharacterWeaponManager.h"
+#include "weapons/SkillAnimTrigger.h"
 #include "weapons/Weapon.h"
 
 namespace test {
@@ -16,13 +22,37 @@ class CombatWorld : public CharacterWorld {
 protected:
     static constexpr float kEyeHeight = 1.f;  ///< World units: the middle of a body's capsule.
 
+    static constexpr float kBlastTrigger = 0.1f;   ///< World units of a projectile's trigger, before its scale.
+    static constexpr float kAttackSeconds = 0.3f;  ///< The attack clip; its hit frame is a third in.
+
     CombatWorld() {
-        for (const auto& data : root->roleDatas) {
+        for (int value = 0; value < game::kRoleCount; ++value) {
+            const auto& data = root->roleDatas[size_t(value)];
             data->skill = {0};
-            data->weaponUsers.push_back(platform::Template("model", [](platform::GameObject& model) {
-                model.Add<game::BowWeaponUser>().arrow = platform::Template("shot", [](platform::GameObject&) {});
+            // Guns shoot plain pooled tracers; the killers' projectiles blast where they land.
+            const bool blasts = dynamic_cast<const game::ZombieRangeData*>(data.get()) != nullptr;
+            data->weaponUsers.push_back(platform::Template("model", [blasts](platform::GameObject& model) {
+                model.Add<game::BowWeaponUser>().arrow =
+                    blasts ? BlastShot() : platform::Template("shot", [](platform::GameObject&) {});
             }));
         }
+        attackClip->AddEvent(kAttackSeconds / 3.f, "OnAttackFrame");
+        controller->AddParameter("Attack", platform::ParameterType::Trigger);
+        controller->AddState("Idle", idleClip);
+        controller->AddState("Attack", attackClip);
+        controller->SetDefaultState("Idle");
+        controller->AddAnyStateTransition("Attack", {.conditions = {{.parameter = "Attack"}}});
+        controller->AddTransition("Attack", "Idle", {.hasExitTime = true});
+    }
+
+    /// A killer's projectile: a small trigger that blasts.
+    static platform::Template BlastShot() {
+        return platform::Template("blast", [](platform::GameObject& shot) {
+            shot.SetLayer(game::layers::kDetector);
+            auto& trigger = shot.Add<platform::SphereCollider>(kBlastTrigger);
+            trigger.SetTrigger(true);
+            shot.Add<game::BulletCollisionHandler>().m_collider = &trigger;
+        });
     }
 
     /// A body of `role` at `position` turned `yaw` degrees about the vertical (0 faces +z).
@@ -35,7 +65,11 @@ protected:
         body.fovMeshFilter = &node.CreateChild("cone", {0.f, kEyeHeight, 0.f});
         body.fovBlockLayer =
             platform::MaskOf(game::layers::kDefault, game::layers::kPlayer, game::layers::kBreakableObject);
+        // The attack clip's hit frame lands the weapon's hits.
+        auto& animator = node.Add<platform::Animator>(controller);
+        body.aliveAnimator = &animator;
         auto& skin = node.Add<game::SkinChanger>();
+        node.Add<game::SkillAnimTrigger>().skinCharacter = &skin;
         skin.roleWeaponParent = {&node.CreateChild("hand")};
         body.skinChanger = &skin;
         Arm(body, role);
@@ -59,6 +93,11 @@ protected:
         prop.SetLayer(game::layers::kBreakableObject);
         return prop;
     }
+
+    std::shared_ptr<platform::AnimationClip> idleClip = std::make_shared<platform::AnimationClip>("idle", 1.f, true);
+    std::shared_ptr<platform::AnimationClip> attackClip =
+        std::make_shared<platform::AnimationClip>("attack", kAttackSeconds);
+    std::shared_ptr<platform::AnimatorController> controller = std::make_shared<platform::AnimatorController>();
 };
 
 }  // namespace test

@@ -4,8 +4,14 @@
 #include "characters/behaviour/ChaseBehaviour.h"
 #include "characters/behaviour/ChaseOverTransition.h"
 #include "characters/behaviour/ChaseTransition.h"
+#include "characters/behaviour/GunAttackBehaviour.h"
+#include "characters/behaviour/GunAttackOverTransition.h"
+#include "characters/behaviour/GunAttackTransition.h"
 #include "characters/behaviour/ManualBehaviour.h"
 #include "characters/behaviour/PatrolBehaviour.h"
+#include "characters/behaviour/ZombieRangeAttackBehaviour.h"
+#include "characters/behaviour/ZombieRangeAttackOverTransition.h"
+#include "characters/behaviour/ZombieRangeAttackTransition.h"
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManager.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -38,10 +44,16 @@ std::unique_ptr<CharacterFSM> PatrolAndChase(Character& character, bool isRandom
     return std::make_unique<CharacterFSM>(character, std::move(behaviours));
 }
 
-/// Until the attack behaviours exist, a set that would attack only patrols.
-std::unique_ptr<CharacterFSM> PatrolOnly(Character& character, bool isRandomRest, float restTime) {
+/// Patrol and an attack behaviour, joined both ways by the given transitions.
+template <class Attack, class Begin, class Over>
+std::unique_ptr<CharacterFSM> PatrolAndAttack(Character& character, bool isRandomRest, float restTime) {
+    auto patrol = MakePatrol(character, isRandomRest, restTime);
+    auto attack = std::make_unique<Attack>(character);
+    patrol->Transitions().push_back(std::make_unique<Begin>(*patrol, *attack));
+    attack->Transitions().push_back(std::make_unique<Over>(*attack, *patrol));
     std::vector<std::unique_ptr<BaseBehaviour>> behaviours;
-    behaviours.push_back(MakePatrol(character, isRandomRest, restTime));
+    behaviours.push_back(std::move(patrol));
+    behaviours.push_back(std::move(attack));
     return std::make_unique<CharacterFSM>(character, std::move(behaviours));
 }
 
@@ -96,11 +108,13 @@ std::unique_ptr<CharacterFSM> CharacterFSM::GetBehavioursForHuman(Character& cha
 }
 
 std::unique_ptr<CharacterFSM> CharacterFSM::GetBehavioursForGunner(Character& character) {
-    return PatrolOnly(character, false, kHumanRest);
+    return PatrolAndAttack<GunAttackBehaviour, GunAttackTransition, GunAttackOverTransition>(character, false,
+                                                                                             kHumanRest);
 }
 
 std::unique_ptr<CharacterFSM> CharacterFSM::GetBehavioursForRangeEvil(Character& character) {
-    return PatrolOnly(character, true, kRangeEvilRestMost);
+    return PatrolAndAttack<ZombieRangeAttackBehaviour, ZombieRangeAttackTransition, ZombieRangeAttackOverTransition>(
+        character, true, kRangeEvilRestMost);
 }
 
 void CharacterFSM::Update() {

@@ -65,7 +65,11 @@ Character* ChaseTransition::FindTarget() const {
 }
 
 bool ChaseTransition::IsTargetObstructed(const Character& candidate) const {
-    const platform::GameObject& body = Start().GetCharacter().Node();
+    return IsObstructed(Start().GetCharacter(), candidate);
+}
+
+bool ChaseTransition::IsObstructed(const Character& self, const Character& candidate) {
+    const platform::GameObject& body = self.Node();
     const platform::Vec3 toCandidate = candidate.Node().Position() - body.Position();
     const float length = platform::Length(toCandidate);
     // What lies ahead counts as obstructed: a killer notices what is beside or behind it.

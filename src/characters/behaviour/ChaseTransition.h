@@ -22,6 +22,8 @@ public:
     Character* FindTarget() const;
     /// In front of the body, or behind an edge of the navigation mesh.
     bool IsTargetObstructed(const Character& candidate) const;
+    /// The same test for any body `self`.
+    static bool IsObstructed(const Character& self, const Character& candidate);
 
 private:
     void OnCombat(Character& attacker, Character& victim);
