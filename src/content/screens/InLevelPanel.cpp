@@ -51,7 +51,6 @@ GameObject& InLevelPanel::BuildControls(GameObject& parent, UiController& ui) {
     panel.ReloadButton = AddTouchButton(layout, "Reload", kReloadKey);
     panel.SwitchWeaponButton = AddTouchButton(layout, "Switch", kSwitchKey);
     GameObject& crosshair = layout.Field("Crosshair");
-    crosshair.Require<platform::Text>().raycastTarget = false;  // the look area lies beneath it
     panel.crosshair = crosshair;
 
     auto& pause = layout.Get<platform::Button>("Pause");
@@ -62,7 +61,7 @@ GameObject& InLevelPanel::BuildControls(GameObject& parent, UiController& ui) {
     ui.crosshair = crosshair;
     ui.objJoyStick = layout.Field("MoveArea");
     ui.pauseButton = pause;
-    root.Add<StartHidden>();
+    StartHidden::Add(root);
     return root;
 }
 
@@ -76,7 +75,7 @@ GameObject& InLevelPanel::BuildHud(GameObject& parent, UiController& ui) {
     hud.gunLoadImg = layout.Get<platform::SpriteImage>("BulletsFill");
     hud.gunLoadTxt = layout.Get<platform::Text>("BulletText");
     ui.playerHUD = hud;
-    root.Add<StartHidden>();
+    StartHidden::Add(root);
     return root;
 }
 

@@ -35,7 +35,7 @@ std::pair<GameObject*, ScreenLayout> Screen(GameObject& parent, std::string name
 template <class T>
 T& Finish(GameObject& root) {
     auto& screen = root.Add<T>();
-    root.Add<StartHidden>();
+    StartHidden::Add(root);
     return screen;
 }
 
@@ -106,7 +106,7 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
     {
         auto [root, layout] = Screen(parent, "UICoin", "coins");
         ui.uiCoin = *root;
-        root->Add<StartHidden>();
+        root->SetActive(false);
     }
     {
         auto [root, layout] = Screen(parent, "UiShowRole", "showrole");
@@ -129,7 +129,7 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
     {
         auto [root, layout] = Screen(parent, "Loading", "loading");
         ui.loading = *root;
-        root->Add<StartHidden>();
+        root->SetActive(false);
     }
 }
 
