@@ -16,12 +16,15 @@
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/input/RotationJoystick.h"
+#include "core/input/TouchButton.h"
 #include "core/level/LevelManager.h"
 #include "core/level/LevelTutorialManager.h"
 #include "core/services/EventBroker.h"
 #include "core/services/PrefabStorage.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/host/InputRouter.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/widgets/Button.h"
 #include "support/WorldTest.h"
 #include "ui/UiController.h"
 #include "ui/popup/PopupDialogCanvas.h"
@@ -136,6 +139,49 @@ TEST_F(MasterSceneTest, ServicesMadeOnFirstUseComeFromTheirTemplates) {
     game::WaitingCanvas* waiting = game::WaitingCanvas::Instance();
     ASSERT_NE(waiting, nullptr);
     EXPECT_TRUE(waiting->text);
+}
+
+TEST_F(MasterSceneTest, TheDesktopKeysPressThePanelsButtons) {
+    BuildGameWithSmallLevels();
+    platform::Scenes().Load(content::kMasterScene, platform::LoadMode::Single);
+    StepSeconds(1.f);
+    game::UiController& ui = *GameManager::Instance()->GetUiController();
+    // As play shows them, with the lobby's coins gone.
+    ui.uiCoin->SetActive(false);
+    ui.canvasController->SetActive(true);
+    ui.playerControllerCanvas->SetActive(true);
+    ui.pauseButton->Node().SetActive(true);
+    int pauses = 0;
+    ui.pauseButton->onClick.Add([&pauses] { ++pauses; });
+    platform::host::InputRouter router;
+    const auto frame = [&] {
+        router.BeforeFrame({1920, 1080});
+        Step();
+    };
+    frame();
+
+    game::PlayerController& panel = *game::PlayerController::Instance();
+    using platform::host::HostKey;
+    for (const auto& [key, button] :
+         std::initializer_list<std::pair<HostKey, game::TouchButton*>>{{HostKey::Space, panel.JumpButton.Get()},
+                                                                       {HostKey::R, panel.ReloadButton.Get()},
+                                                                       {HostKey::Q, panel.SwitchWeaponButton.Get()}}) {
+        SCOPED_TRACE(int(key));
+        button->Node().SetActive(true);
+        router.KeyChanged(key, true);
+        frame();
+        EXPECT_TRUE(button->IsHold());
+        router.KeyChanged(key, false);
+        frame();
+        frame();
+        EXPECT_FALSE(button->IsHold());
+    }
+    router.KeyChanged(HostKey::Escape, true);
+    frame();
+    router.KeyChanged(HostKey::Escape, false);
+    frame();
+    frame();
+    EXPECT_EQ(pauses, 1);
 }
 
 TEST_F(MasterSceneTest, TheBuildListHoldsSplashMasterAndEveryLevelFile) {
