@@ -10,7 +10,6 @@
 #include "core/flow/GameManager.h"
 #include "core/services/PrefabStorage.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/widgets/Sprite.h"
 
 namespace content {
 
@@ -30,8 +29,7 @@ void FillBodies(const MasterParts& parts) {
     for (const TexturePtr& texture : SkinTextures()) skins->skinTextures.push_back({texture});
     parts.game.dataTextureSkin = skins;
     auto faces = std::make_shared<NextBotData>();
-    for (const TexturePtr& face : NextBotFaces())
-        faces->images.push_back(std::make_shared<platform::Sprite>(platform::Sprite{face}));
+    faces->images = NextBotFaces();
     parts.game.nextBotData = faces;
     parts.storage.hats = HatTemplates();
     for (const Template& pet : PetTemplates()) parts.storage.pets.emplace_back(pet);
