@@ -1,6 +1,7 @@
 #include "content/master/MasterScene.h"
 
 #include "content/Game.h"
+#include "content/kit/ModelBuilder.h"
 #include "content/master/GameSettings.h"
 #include "content/master/SoundTable.h"
 #include "content/screens/MasterScreens.h"
@@ -15,6 +16,9 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "ui/UiController.h"
 
@@ -28,6 +32,10 @@ constexpr float kFieldOfView = 60.f;
 constexpr float kNearClip = 0.1f;
 constexpr float kFarClip = 400.f;
 constexpr std::string_view kMainCameraTag = "MainCamera";
+/// World units in front of the camera, just past its near clip, and the size that covers views up to 21:9 there.
+constexpr float kLensDistance = 0.2f;
+constexpr Vec2 kLensSize{0.6f, 0.26f};
+constexpr std::string_view kLensTexture = "ui/lens.json";
 
 CameraController& BuildCameraRig(Scene& scene) {
     GameObject& rig = scene.Create("CameraRig");
@@ -81,6 +89,20 @@ Template SoundServiceTemplate() {
     });
 }
 
+/// The lens that covers a killer player's view: a picture in front of the main camera, which the screen registry
+/// pulses through its material's "_Transparency" and "_Blood".
+GameObject& BuildLens(GameObject& camera) {
+    GameObject& lens = camera.CreateChild("NextBotLens", {0.f, 0.f, kLensDistance});
+    lens.SetLayer(layers::kIgnoreRays);
+    auto material = std::make_shared<platform::Material>("Unlit", platform::BlendMode::Transparent);
+    material->SetMainTexture(LoadTexture(std::string(kLensTexture)));
+    material->SetFloat("_Transparency", UiController::kLensRestTransparency);
+    material->SetFloat("_Blood", 0.f);
+    lens.Add<platform::MeshRenderer>(platform::Mesh::Quad(kLensSize), material);
+    lens.SetActive(false);
+    return lens;
+}
+
 }  // namespace
 
 void MasterScene::Build(Scene& scene, std::span<const MasterArea> areas) {
@@ -97,6 +119,7 @@ void MasterScene::Build(Scene& scene, std::span<const MasterArea> areas) {
     MasterScreens::Build(screens, ui);
 
     CameraController& camera = BuildCameraRig(scene);
+    ui.nextBotLens = BuildLens(camera.camera->Node());
     game.uiController = ui;
     game.mainCamera = camera;
 
