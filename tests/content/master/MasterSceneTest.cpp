@@ -23,6 +23,8 @@
 #include "core/services/PrefabStorage.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/host/InputRouter.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/Button.h"
 #include "support/WorldTest.h"
@@ -115,6 +117,14 @@ TEST_F(MasterSceneTest, BuildsItsServicesInOrderAndOpensTheFirstLevelInTheLobby)
     EXPECT_FALSE(ui.canvasController->IsActiveSelf());
     EXPECT_FALSE(ui.playerHUD->Node().IsActiveSelf());
     EXPECT_TRUE(ui.uiCoin->IsActiveSelf());  // the lobby shows the coins
+
+    // A killer player's lens rests over the view, on its own copy of the material.
+    ASSERT_TRUE(ui.nextBotLens);
+    EXPECT_FALSE(ui.nextBotLens->IsActiveSelf());
+    ui.ShowNextBotLens();
+    EXPECT_TRUE(ui.nextBotLens->IsActiveInHierarchy());
+    const auto& material = ui.nextBotLens->Require<platform::MeshRenderer>().GetMaterial();
+    EXPECT_FLOAT_EQ(material->GetFloat("_Transparency", 0.f), game::UiController::kLensRestTransparency);
 }
 
 TEST_F(MasterSceneTest, ServicesMadeOnFirstUseComeFromTheirTemplates) {
