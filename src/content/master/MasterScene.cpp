@@ -32,9 +32,10 @@ constexpr float kFieldOfView = 60.f;
 constexpr float kNearClip = 0.1f;
 constexpr float kFarClip = 400.f;
 constexpr std::string_view kMainCameraTag = "MainCamera";
-/// World units in front of the camera, just past its near clip, and the size that covers views up to 21:9 there.
+/// World units in front of the camera, just past its near clip, and the size that just covers a 16:9 view there, so
+/// that its rim shows.
 constexpr float kLensDistance = 0.2f;
-constexpr Vec2 kLensSize{0.6f, 0.26f};
+constexpr Vec2 kLensSize{0.46f, 0.24f};
 constexpr std::string_view kLensTexture = "ui/lens.json";
 
 CameraController& BuildCameraRig(Scene& scene) {
