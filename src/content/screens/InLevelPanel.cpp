@@ -4,6 +4,7 @@
 #include "characters/control/PlayerHUD.h"
 #include "content/kit/ScreenLayout.h"
 #include "content/screens/StartHidden.h"
+#include "core/input/InputManager.h"
 #include "core/input/RotationJoystick.h"
 #include "core/input/TouchButton.h"
 #include "platform/widgets/Button.h"
@@ -40,8 +41,9 @@ GameObject& InLevelPanel::BuildControls(GameObject& parent, UiController& ui) {
     stick.background = layout.Get<platform::RectTransform>("StickRing");
     stick.handle = layout.Get<platform::RectTransform>("StickKnob");
     stick.radius = kStickRadius;
-    layout.Field("LookArea").Add<platform::LookArea>();
-    layout.Field("LookArea").Add<RotationJoystick>();
+    InputManager::SetJoystick(&stick);
+    auto& look = layout.Field("LookArea").Add<RotationJoystick>();
+    look.lookArea = layout.Field("LookArea").Add<platform::LookArea>();
 
     GameObject& buttons = layout.Field("Buttons");
     auto& panel = buttons.Add<PlayerController>();

@@ -12,9 +12,14 @@
 #include "ui/ingame/UILevelInfo.h"
 #include "ui/popup/PopupDialogCanvas.h"
 #include "ui/popup/WaitingCanvas.h"
+#include "ui/screens/PopupChooseRole.h"
+#include "ui/screens/ReloadGun.h"
 #include "ui/screens/UIPauseGame.h"
+#include "ui/screens/UIUpgrade.h"
+#include "ui/screens/UiLose.h"
 #include "ui/screens/UiMainLobby.h"
 #include "ui/screens/UiShowRole.h"
+#include "ui/screens/UiWin.h"
 
 namespace content {
 
@@ -34,6 +39,18 @@ T& Finish(GameObject& root) {
     return screen;
 }
 
+/// A level-end button: closes its screen and loads the level that the record now names, after the interstitial of
+/// `placement`.
+void BindLeave(platform::Button& button, UICanvas& screen, std::string placement) {
+    button.onClick.Add(&screen, [&screen, placement = std::move(placement)] {
+        screen.Show(false, true);
+        if (GameManager* game = GameManager::Instance()) {
+            game->ShowInterAdsEndGame(placement);
+            game->LoadLevel();
+        }
+    });
+}
+
 }  // namespace
 
 void MasterScreens::Build(GameObject& parent, UiController& ui) {
@@ -42,7 +59,40 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
 
     {
         auto [root, layout] = Screen(parent, "UILevelInfo", "levelinfo");
-        ui.levelInfoDisplay = Finish<UILevelInfo>(*root);
+        auto& info = Finish<UILevelInfo>(*root);
+        info.timeTxt = layout.Get<platform::Text>("Clock");
+        info.humanCountTxt = layout.Get<platform::Text>("Humans");
+        info.zombieCountTxt = layout.Get<platform::Text>("Killers");
+        info.canvas = layout.GetCanvas();
+        ui.levelInfoDisplay = info;
+    }
+    {
+        auto [root, layout] = Screen(parent, "UIUpgrade", "upgrade");
+        ui.uiUpgrade = Finish<UIUpgrade>(*root);
+    }
+    {
+        auto [root, layout] = Screen(parent, "ReloadGun", "reload");
+        ui.reloadGunMinigame = Finish<ReloadGun>(*root);
+    }
+    {
+        auto [root, layout] = Screen(parent, "PopupChooseRole", "chooserole");
+        ui.popupChooseRole = Finish<PopupChooseRole>(*root);
+    }
+    {
+        auto [root, layout] = Screen(parent, "UiWin", "win");
+        auto& win = Finish<UiWin>(*root);
+        win.btnCollectGold = layout.Get<platform::Button>("Next");
+        win.btnX3Coin = layout.Get<platform::Button>("Multiply");
+        win.txtCoin = layout.Get<platform::Text>("Coins");
+        win.txtCoinBonus = layout.Get<platform::Text>("MultipliedCoins");
+        BindLeave(*win.btnCollectGold, win, "end_game_win");
+        ui.uiWin = win;
+    }
+    {
+        auto [root, layout] = Screen(parent, "UiLose", "lose");
+        auto& lose = Finish<UiLose>(*root);
+        BindLeave(layout.Get<platform::Button>("Retry"), lose, "end_game_lose");
+        ui.uiLose = lose;
     }
     {
         auto [root, layout] = Screen(parent, "UiMainLobby", "lobby");
@@ -66,6 +116,14 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
         auto [root, layout] = Screen(parent, "UIPauseGame", "pause");
         auto& pause = Finish<UIPauseGame>(*root);
         pause.resumeBtn = layout.Get<platform::Button>("Resume");
+        layout.Get<platform::Button>("Home").onClick.Add(&pause, [&pause] {
+            pause.OnBackPressed();
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
+            if (GameManager* game = GameManager::Instance()) {
+                game->ShowInterAdsEndGame("end_game_lose");
+                game->QuitLevel();
+            }
+        });
         ui.uiPauseGame = pause;
     }
     {
