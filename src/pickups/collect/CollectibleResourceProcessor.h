@@ -1,14 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "core/PlatformTypes.h"
 #include "pickups/collect/CollectibleResource.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 #include "platform/tween/Tween.h"
 
 namespace game {
 
 class Collector;
+class WeaponUser;
 
 /// One effect of one grant in a character's pickup store: it counts while available and is ended by `Clear`.
 class CollectibleResourceProcessor {
@@ -54,6 +59,29 @@ private:
     void End();
 
     platform::Tween delayedCall;
+};
+
+/// Invisibility: the player's body and weapon take the invisible material, anyone else's renderers switch off, and
+/// the character cannot die until the effect ends. Effects of one stack share the recorded looks; only the newest
+/// one gives them back.
+class InvisibleResourceProcessor : public CollectibleResourceProcessor, public platform::Object {
+public:
+    /// Renderers by first record, with the materials they had then.
+    using Looks = std::vector<std::pair<platform::Ref<platform::Renderer>, std::vector<MaterialPtr>>>;
+
+    InvisibleResourceProcessor(const CollectibleResource& resource, Collector& collector);
+    void Clear() override;
+
+private:
+    void TurnInvisible();
+    void TurnVisible();
+    void HideWeapon(WeaponUser* model);
+    void Hide(platform::Renderer& renderer) const;
+
+    std::shared_ptr<Looks> originalMaterials = std::make_shared<Looks>();
+    bool canTurnVisible = true;
+    bool isVisible = true;
+    platform::Task endTimer;
 };
 
 }  // namespace game

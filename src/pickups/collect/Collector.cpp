@@ -60,7 +60,7 @@ void Collector::Collect() {
 }
 
 bool Collector::AddResource(const CollectibleResource& resource) {
-    Stack& stack = GetProcessors(resource);
+    Stack& stack = Processors(resource);
     if (IsFullStack(resource)) {
         CollectibleResourceProcessor& top = *stack.back();
         if (top.IsAvailable()) {
@@ -77,7 +77,7 @@ bool Collector::AddResource(const CollectibleResource& resource) {
     if (IsFullStack(resource)) return false;
     // Made before it is pushed: an effect sees only the effects that came before it.
     std::unique_ptr<CollectibleResourceProcessor> effect = CollectibleResourceProcessor::Make(resource, *this);
-    GetProcessors(resource).push_back(std::move(effect));
+    Processors(resource).push_back(std::move(effect));
     return true;
 }
 
@@ -118,18 +118,18 @@ void Collector::Reset() {
 }
 
 bool Collector::IsFullStack(const CollectibleResource& resource) const {
-    const Stack* stack = FindProcessors(resource);
+    const Stack* stack = GetProcessors(resource);
     return resource.maxStack > 0 && stack && int(stack->size()) >= resource.maxStack;
 }
 
-Collector::Stack& Collector::GetProcessors(const CollectibleResource& resource) {
+Collector::Stack& Collector::Processors(const CollectibleResource& resource) {
     for (auto& [held, stack] : collectibles) {
         if (held == resource) return stack;
     }
     return collectibles.emplace_back(resource, Stack{}).second;
 }
 
-const Collector::Stack* Collector::FindProcessors(const CollectibleResource& resource) const {
+const Collector::Stack* Collector::GetProcessors(const CollectibleResource& resource) const {
     for (const auto& [held, stack] : collectibles) {
         if (held == resource) return &stack;
     }

@@ -41,11 +41,12 @@ public:
     /// `maxStack` is above 0 and the grant's stack holds that many effects.
     bool IsFullStack(const CollectibleResource& resource) const;
 
-private:
     using Stack = std::vector<std::unique_ptr<CollectibleResourceProcessor>>;
+    /// The grant's effects, oldest first; null when the store never held it.
+    const Stack* GetProcessors(const CollectibleResource& resource) const;
 
-    Stack& GetProcessors(const CollectibleResource& resource);
-    const Stack* FindProcessors(const CollectibleResource& resource) const;
+private:
+    Stack& Processors(const CollectibleResource& resource);
     static void ClearStack(Stack& stack);
 
     Character* character;
