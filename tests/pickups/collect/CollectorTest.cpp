@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "characters/Character.h"
@@ -126,6 +128,23 @@ TEST_F(CollectorTest, CoinsGoToTheProfileOnlyWhenThePlayerTakesThem) {
     Store().AddResource(Grant(CollectibleType::Gold, 3.5f, -1.f, 0));
     Store().AddResource(Grant(CollectibleType::Gold, 2.5f, -1.f, 0));
     EXPECT_EQ(root->GetProfile().GetGold(), before + 4 + 2) << "halves round to the even neighbour";
+}
+
+TEST_F(CollectorTest, OnlyTheNewestInvisibilityOfAStackLetsItsCharacterDieAgain) {
+    game::Collector& store = Store();
+    ASSERT_TRUE(store.AddResource(Grant(CollectibleType::Invisible, 1.f, 1.f, 0)));
+    ASSERT_TRUE(store.AddResource(Grant(CollectibleType::Invisible, 1.f, 3.f, 0)));
+    EXPECT_FALSE(body->CanDie());
+    StepSeconds(1.5f);
+    EXPECT_FALSE(body->CanDie()) << "the older effect's end gives nothing back";
+    StepSeconds(2.f);
+    EXPECT_TRUE(body->CanDie());
+
+    ASSERT_TRUE(store.AddResource(Grant(CollectibleType::Invisible, 2.f, std::numeric_limits<float>::infinity(), 0)));
+    StepSeconds(10.f);
+    EXPECT_FALSE(body->CanDie()) << "an endless invisibility lasts until the store is cleared";
+    store.Reset();
+    EXPECT_TRUE(body->CanDie());
 }
 
 }  // namespace
