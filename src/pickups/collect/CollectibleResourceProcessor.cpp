@@ -39,6 +39,7 @@ std::unique_ptr<CollectibleResourceProcessor> CollectibleResourceProcessor::Make
         case CollectibleType::Key:
         case CollectibleType::Letter: return std::make_unique<PlayerResourceProcessor>(resource, collector);
         case CollectibleType::Shield: return std::make_unique<ShieldProcessor>(resource, collector);
+        case CollectibleType::Invisible: return std::make_unique<InvisibleResourceProcessor>(resource, collector);
         default: return std::make_unique<CollectibleResourceProcessor>(resource, collector);
     }
 }
