@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "characters/Character.h"
+#include "characters/Health.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/flow/GameManager.h"
+#include "core/services/EventBroker.h"
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleContainer.h"
 #include "pickups/collect/CollectibleParameter.h"
+#include "pickups/collect/Collector.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "support/WorldTest.h"
+#include "weapons/CharacterWeaponManager.h"
 
 namespace {
 
@@ -101,6 +106,40 @@ TEST_F(CollectibleContainerTest, ATakenPickupHidesAndComesBackAfterItsRespawnTim
     EXPECT_EQ(disappeared, 1) << "returning disables it";
     StepSeconds(3.f);
     EXPECT_FALSE(key.IsAlive()) << "the pending respawn went with it";
+}
+
+TEST_F(CollectibleContainerTest, ALetterActsThroughTheSideQuestWhenThePlayerTakesIt) {
+    auto& broker = platform::GameObject::Create("events").Add<game::EventBroker>();
+    int letters = 0;
+    broker.OnLetterCollected.Add([&] { ++letters; });
+    platform::GameObject& bodyObject = platform::GameObject::Create("body");
+    bodyObject.SetActive(false);
+    bodyObject.Add<game::Health>();
+    bodyObject.Add<platform::CharacterController>();
+    bodyObject.Add<game::CharacterWeaponManager>();
+    auto& body = bodyObject.Add<game::Character>();
+    bodyObject.SetActive(true);
+
+    struct Case {
+        bool isPlayer;
+        int letters;
+        int disappeared;
+    };
+    for (const Case c : {Case{true, 1, 0}, Case{false, 0, 1}}) {
+        letters = 0;
+        body.SetIsPlayer(c.isPlayer);
+        platform::GameObject& object = platform::GameObject::Create("letter");
+        auto& letter = object.Add<Collectible>();
+        letter.parameter = Kind(CollectibleType::Letter);
+        letter.model = &object.CreateChild("model");
+        int disappeared = 0;
+        letter.OnDisappear.Add([&](Collectible&) { ++disappeared; });
+        letter.GetCollected(&body.GetCollector());
+        EXPECT_EQ(letters, c.letters) << c.isPlayer;
+        EXPECT_EQ(disappeared, c.disappeared) << c.isPlayer;
+        EXPECT_FALSE(letter.IsAlive());
+        platform::DestroyImmediate(object);  // its listener counts into this pass only
+    }
 }
 
 }  // namespace
