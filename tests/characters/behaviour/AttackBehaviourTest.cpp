@@ -4,8 +4,11 @@
 #include "characters/behaviour/AttackBehaviour.h"
 #include "characters/behaviour/CharacterFSM.h"
 #include "characters/behaviour/GunAttackBehaviour.h"
+#include "characters/behaviour/ZombieRangeAttackTransition.h"
+#include "core/services/EventBroker.h"
 #include "platform/scene/GameObject.h"
 #include "weapons/CombatWorld.h"
+#include "weapons/RaycastWeapon.h"
 
 namespace {
 
@@ -64,5 +67,59 @@ INSTANTIATE_TEST_SUITE_P(Roles, RoleFightTest,
                              return std::string(game::ToString(info.param.attacker)) + "On" +
                                     std::string(game::ToString(info.param.victim));
                          });
+
+TEST_F(AttackBehaviourTest, AGunAttackEndsWhenItsTargetIsDestroyedOrTheMagazineIsEmpty) {
+    Level(Role::Batsman);
+    Floor(40.f);
+    Step();
+    game::Character& gunner = Fighter(Role::Gunner, {0.f, 0.f, 0.f});
+    game::Character& zombie = Victim(Role::ZombieA, {0.f, 0.f, 5.f});
+    Step();
+    const auto attacking = [&] {
+        return dynamic_cast<game::GunAttackBehaviour*>(gunner.GetCharacterFSM()->activeMoveBehaviour) != nullptr;
+    };
+    ASSERT_TRUE(Run(gunner, 1.f, attacking));
+    platform::Destroy(zombie.Node());
+    Step();
+    gunner.DoRoleAction();
+    EXPECT_FALSE(attacking());
+
+    game::Character& another = Victim(Role::ZombieB, {0.f, 0.f, -5.f});
+    ASSERT_TRUE(Run(gunner, 3.f, attacking));
+    dynamic_cast<game::RaycastWeapon&>(WeaponOf(gunner)).SetCurrentBulletCount(0);
+    gunner.DoRoleAction();
+    EXPECT_FALSE(attacking());
+    (void)another;
+}
+
+TEST_F(AttackBehaviourTest, ARangedKillerPicksAHumanBesideNotAheadAndTurnsOnWhoeverHitsANextBotNearby) {
+    if (!game::EventBroker::Instance()) platform::GameObject::Create("hub").Add<game::EventBroker>();
+    Level(Role::Batsman);
+    Floor(40.f);
+    Step();
+    game::Character& ranged = Fighter(Role::RangedZombie, {0.f, 0.f, 0.f});
+    game::Character& ahead = Victim(Role::Batsman, {0.f, 0.f, 6.f});
+    auto& search = dynamic_cast<game::ZombieRangeAttackTransition&>(
+        *ranged.GetCharacterFSM()->activeMoveBehaviour->Transitions().at(0));
+    EXPECT_EQ(search.FindTarget(), nullptr);
+    ahead.Node().SetPosition({6.f, 0.f, 0.f});
+    EXPECT_EQ(search.FindTarget(), &ahead);
+
+    game::Character& bot = Fighter(Role::NextBot, {30.f, 0.f, 30.f});
+    game::Character& green = Fighter(Role::Green, {30.f, 0.f, -30.f});
+    game::Character& near = Fighter(Role::Gunner, {-5.f, 0.f, -5.f});
+    game::Character& far = Fighter(Role::Gunner, {-20.f, 0.f, -20.f});
+    const struct {
+        game::Character* attacker;
+        game::Character* victim;
+        bool alerts;
+    } hits[] = {{&near, &green, false}, {&far, &bot, false}, {&near, &bot, true}};
+    for (const auto& hit : hits) {
+        game::EventBroker::Instance()->EmitCombatEvent(*hit.attacker, *hit.victim);
+        EXPECT_EQ(search.isTriggerByEvent, hit.alerts);
+        // The alert holds on the very next test, whatever the search's phase.
+        if (hit.alerts) EXPECT_TRUE(search.IsConditionFullfilled());
+    }
+}
 
 }  // namespace
