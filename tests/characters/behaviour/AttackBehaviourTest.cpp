@@ -118,7 +118,9 @@ TEST_F(AttackBehaviourTest, ARangedKillerPicksAHumanBesideNotAheadAndTurnsOnWhoe
         game::EventBroker::Instance()->EmitCombatEvent(*hit.attacker, *hit.victim);
         EXPECT_EQ(search.isTriggerByEvent, hit.alerts);
         // The alert holds on the very next test, whatever the search's phase.
-        if (hit.alerts) EXPECT_TRUE(search.IsConditionFullfilled());
+        if (hit.alerts) {
+            EXPECT_TRUE(search.IsConditionFullfilled());
+        }
     }
 }
 
