@@ -3,6 +3,7 @@
 #include "characters/CharacterWorld.h"
 #include "characters/look/SkinChanger.h"
 #include "core/Layers.h"
+#include "core/data/PlayerDataManager.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -43,6 +44,14 @@ protected:
         controller->SetDefaultState("Idle");
         controller->AddAnyStateTransition("Attack", {.conditions = {{.parameter = "Attack"}}});
         controller->AddTransition("Attack", "Idle", {.hasExitTime = true});
+    }
+
+    /// The player's upgrades: `levels` of `type`, kept by the player data service.
+    static void Upgrade(game::Stats::Type type, int levels) {
+        if (!game::PlayerDataManager::Instance()) platform::GameObject::Create("data").Add<game::PlayerDataManager>();
+        game::Stats stats = game::PlayerDataManager::Instance()->GetStats();
+        for (int level = 0; level < levels; ++level) stats.Upgrade(type);
+        game::PlayerDataManager::Instance()->SetStats(stats);
     }
 
     /// A killer's projectile: a small trigger that blasts.

@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "weapons/BatWeapon.h"
 #include "weapons/CombatWorld.h"
+#include "weapons/RaycastWeapon.h"
 #include "weapons/SwordWeapon.h"
 #include "weapons/ZombieWeapon.h"
 
@@ -114,6 +115,23 @@ TEST_F(ConeFOVWeaponTest, HumanBlowsDealDrawnDamageAndNeverHealThePlayer) {
         EXPECT_LT(least, 7.f);
         EXPECT_GT(most, 9.f);
     }
+}
+
+TEST_F(ConeFOVWeaponTest, ArmourLowersABlowToNothingAtMost) {
+    Level(Role::ZombieA);
+    game::Character& player = Fighter(Role::ZombieA, {0.f, 0.f, 2.f}, 0.f, true);
+    game::Character& batsman = Fighter(Role::Batsman, {0.f, 0.f, 0.f});
+    game::Character& gunner = Fighter(Role::Gunner, {0.f, 0.f, 0.f});
+    Upgrade(game::Stats::Type::Armor, 350);  // 10.5 hit points off every blow
+    Step();
+    player.GetHealth().SetCurrentHealth(50.f);
+    for (int blow = 0; blow < 20; ++blow) dynamic_cast<game::ConeFOVWeapon&>(WeaponOf(batsman)).Execute(player);
+    EXPECT_FLOAT_EQ(player.GetHealth().CurrentHealth(), 50.f);
+    auto& gun = dynamic_cast<game::RaycastWeapon&>(WeaponOf(gunner));
+    gun.Draw();  // a shot at most 1.5 times the gun damage, which display level 1 cuts to 2
+    ASSERT_FALSE(gun.Scan().Characters().empty());
+    gun.OnAttackFrame();
+    EXPECT_FLOAT_EQ(player.GetHealth().CurrentHealth(), 50.f);
 }
 
 TEST_F(ConeFOVWeaponTest, RoleDataOfAnotherKindFailsNamingRoleAndSkin) {

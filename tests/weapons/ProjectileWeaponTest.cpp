@@ -68,7 +68,7 @@ TEST_F(ProjectileWeaponTest, AStraightShotFliesIntoAHumanAndBlasts) {
     const size_t before = level->Node().ChildCount();
     weapon.OnAttackFrame();
     ASSERT_EQ(level->Node().ChildCount(), before + 1);  // the projectile belongs to the level
-    StepSeconds(0.3f);                          // 70 units a second
+    StepSeconds(0.3f);                                  // 70 units a second
     const float damage = 100.f - human.GetHealth().CurrentHealth();
     EXPECT_GE(damage, 0.8f * 10.f - 1e-3f);  // data damage 10, drawn from 0.8 to 1.2 times
     EXPECT_LE(damage, 1.2f * 10.f + 1e-3f);

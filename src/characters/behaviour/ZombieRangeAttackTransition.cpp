@@ -20,8 +20,6 @@ ZombieRangeAttackTransition::ZombieRangeAttackTransition(CharacterBehaviour& sta
     if (EventBroker* broker = EventBroker::Instance()) {
         broker->OnCombat.Add(this, &ZombieRangeAttackTransition::OnCombatHandler);
     }
-    const CharacterWeaponManager* weapons = start.GetCharacter().GetCharacterWeaponManager();
-    gun = dynamic_cast<ZombieRangeWeapon*>(weapons ? weapons->GetWeapon() : nullptr);
     updateFrame = platform::Random().Range(0, kSearchEvery);
 }
 
@@ -44,9 +42,12 @@ bool ZombieRangeAttackTransition::IsConditionFullfilled() {
 }
 
 Character* ZombieRangeAttackTransition::FindTarget() const {
+    const Character& self = Start().GetCharacter();
+    // The weapon held now: a same-role change rebuilds the weapon but keeps this machine.
+    const CharacterWeaponManager* weapons = self.GetCharacterWeaponManager();
+    const auto* gun = dynamic_cast<const ZombieRangeWeapon*>(weapons ? weapons->GetWeapon() : nullptr);
     // A ranged killer holding another weapon has no range to search.
     if (!gun) return nullptr;
-    const Character& self = Start().GetCharacter();
     const float range = gun->Data()->Range();
     for (Character* c : LevelCast()) {
         if (!EnumUti::IsHuman(c->GetRole()) || c == &self || !c->IsAlive() || !c->CanDie()) continue;

@@ -7,7 +7,6 @@ namespace game {
 
 class Character;
 class ZombieRangeAttackBehaviour;
-class ZombieRangeWeapon;
 
 /// Patrol to ranged attack: on one frame in three, with the character's own phase, a human within the weapon's range
 /// beside or behind it with a clear mesh line; or, on the next frame, whoever attacked a `NextBot` within hearing.
@@ -31,8 +30,7 @@ private:
     void OnCombatHandler(Character& attacker, Character& victim);
 
     ZombieRangeAttackBehaviour* attack;
-    ZombieRangeWeapon* gun = nullptr;  ///< The weapon held at construction; the machine is rebuilt with each role.
-    int updateFrame = 0;               ///< The frame phase of the search, 0 to 2.
+    int updateFrame = 0;  ///< The frame phase of the search, 0 to 2.
 };
 
 }  // namespace game

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "characters/Health.h"
+#include "characters/behaviour/AttackBehaviour.h"
+#include "characters/behaviour/CharacterFSM.h"
+#include "characters/behaviour/GunAttackBehaviour.h"
+#include "characters/behaviour/ZombieRangeAttackTransition.h"
+#include "core/services/EventBroker.h"
+#include "platform/scene/GameObject.h"
+#include "weapons/CombatWorld.h"
+#include "weapons/RaycastWeapon.h"
+
+namespace {
+
+using game::Role;
+using platform::Vec3;
+
+class AttackBehaviourTest : public test::CombatWorld {
+protected:
+    /// A victim that stands still, with a board up to the killers' aim height and wide enough for the gunners' fan.
+    game::Character& Victim(Role role, const Vec3& position) {
+        game::Character& victim = Fighter(role, position);
+        Block(position, {1.5f, 4.f, 0.3f}).SetParent(&victim.Node());
+        return victim;
+    }
+    /// Runs the attacker's behaviour each frame until `done` holds or `seconds` pass; answers whether it held.
+    template <class Done>
+    bool Run(game::Character& attacker, float seconds, Done done) {
+        for (float t = 0.f; t < seconds; t += kFrameSeconds) {
+            if (attacker.IsAlive()) attacker.DoRoleAction();
+            Step();
+            if (done()) return true;
+        }
+        return false;
+    }
+};
+
+struct Fight {
+    Role attacker;
+    Role victim;
+    Vec3 at;  ///< The victim's place; the attacker stands at the origin facing +z.
+};
+
+class RoleFightTest : public AttackBehaviourTest, public testing::WithParamInterface<Fight> {};
+
+// Each role finds an enemy in a small scene, turns to it and hits it through real rays and the attack clip's hit frame.
+TEST_P(RoleFightTest, FindsAndHitsAnEnemy) {
+    const Fight& c = GetParam();
+    Level(Role::Batsman);
+    Floor(40.f);
+    Step();
+    game::Character& attacker = Fighter(c.attacker, {0.f, 0.f, 0.f});
+    game::Character& victim = Victim(c.victim, c.at);
+    Step();
+    EXPECT_TRUE(Run(attacker, 8.f, [&] { return victim.GetHealth().CurrentHealth() < 100.f || !victim.IsAlive(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, RoleFightTest,
+                         testing::Values(Fight{Role::Gunner, Role::ZombieA, {0.f, 0.f, 6.f}},
+                                         Fight{Role::GunnerC, Role::Monster, {1.f, 0.f, 5.f}},
+                                         Fight{Role::RangedZombie, Role::Batsman, {6.f, 0.f, 0.f}},
+                                         Fight{Role::ZombieA, Role::Human, {3.f, 0.f, 0.f}},
+                                         Fight{Role::NextBot, Role::Gunner, {-3.f, 0.f, -1.f}},
+                                         Fight{Role::Batsman, Role::ZombieB, {3.f, 0.f, 0.f}},
+                                         Fight{Role::Swordsman, Role::Green, {3.f, 0.f, 0.f}}),
+                         [](const testing::TestParamInfo<Fight>& info) {
+                             return std::string(game::ToString(info.param.attacker)) + "On" +
+                                    std::string(game::ToString(info.param.victim));
+                         });
+
+TEST_F(AttackBehaviourTest, AGunAttackEndsWhenItsTargetIsDestroyedOrTheMagazineIsEmpty) {
+    Level(Role::Batsman);
+    Floor(40.f);
+    Step();
+    game::Character& gunner = Fighter(Role::Gunner, {0.f, 0.f, 0.f});
+    game::Character& zombie = Victim(Role::ZombieA, {0.f, 0.f, 5.f});
+    Step();
+    const auto attacking = [&] {
+        return dynamic_cast<game::GunAttackBehaviour*>(gunner.GetCharacterFSM()->activeMoveBehaviour) != nullptr;
+    };
+    ASSERT_TRUE(Run(gunner, 1.f, attacking));
+    platform::Destroy(zombie.Node());
+    Step();
+    gunner.DoRoleAction();
+    EXPECT_FALSE(attacking());
+
+    game::Character& another = Victim(Role::ZombieB, {0.f, 0.f, -5.f});
+    ASSERT_TRUE(Run(gunner, 3.f, attacking));
+    dynamic_cast<game::RaycastWeapon&>(WeaponOf(gunner)).SetCurrentBulletCount(0);
+    gunner.DoRoleAction();
+    EXPECT_FALSE(attacking());
+    (void)another;
+}
+
+TEST_F(AttackBehaviourTest, ARangedKillerPicksAHumanBesideNotAheadAndTurnsOnWhoeverHitsANextBotNearby) {
+    if (!game::EventBroker::Instance()) platform::GameObject::Create("hub").Add<game::EventBroker>();
+    Level(Role::Batsman);
+    Floor(40.f);
+    Step();
+    game::Character& ranged = Fighter(Role::RangedZombie, {0.f, 0.f, 0.f});
+    game::Character& ahead = Victim(Role::Batsman, {0.f, 0.f, 6.f});
+    auto& search = dynamic_cast<game::ZombieRangeAttackTransition&>(
+        *ranged.GetCharacterFSM()->activeMoveBehaviour->Transitions().at(0));
+    EXPECT_EQ(search.FindTarget(), nullptr);
+    ahead.Node().SetPosition({6.f, 0.f, 0.f});
+    EXPECT_EQ(search.FindTarget(), &ahead);
+
+    game::Character& bot = Fighter(Role::NextBot, {30.f, 0.f, 30.f});
+    game::Character& green = Fighter(Role::Green, {30.f, 0.f, -30.f});
+    game::Character& near = Fighter(Role::Gunner, {-5.f, 0.f, -5.f});
+    game::Character& far = Fighter(Role::Gunner, {-20.f, 0.f, -20.f});
+    const struct {
+        game::Character* attacker;
+        game::Character* victim;
+        bool alerts;
+    } hits[] = {{&near, &green, false}, {&far, &bot, false}, {&near, &bot, true}};
+    for (const auto& hit : hits) {
+        game::EventBroker::Instance()->EmitCombatEvent(*hit.attacker, *hit.victim);
+        EXPECT_EQ(search.isTriggerByEvent, hit.alerts);
+        // The alert holds on the very next test, whatever the search's phase.
+        if (hit.alerts) {
+            EXPECT_TRUE(search.IsConditionFullfilled());
+        }
+    }
+}
+
+}  // namespace
