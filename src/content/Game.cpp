@@ -9,7 +9,10 @@
 #include "content/master/MasterScene.h"
 #include "core/flow/GameManager.h"
 #include "core/services/PrefabStorage.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/MediationController.h"
 
 namespace content {
 
@@ -18,8 +21,20 @@ namespace {
 /// Until the start-up shell has its own scene, the splash scene goes straight on to the master scene.
 class OpenMasterScene : public platform::Component {
 private:
-    void Start() override { platform::Scenes().Load(kMasterScene, platform::LoadMode::Single); }
+    void Start() override {
+        if (AdManager* ads = AdManager::Instance()) ads->Init();
+        platform::Scenes().Load(kMasterScene, platform::LoadMode::Single);
+    }
 };
+
+/// The ad service, which outlives the splash scene: the one entry point for ads, with its back end on its first child.
+void BuildAdService(platform::Scene& scene) {
+    GameObject& service = scene.Create("AdManager");
+    service.SetActive(false);
+    service.Add<AdManager>();
+    service.CreateChild("Mediation").Add<MediationController>();
+    service.SetActive(true);
+}
 
 /// Bodies, role data and looks for the game root and the template registry.
 void FillBodies(const MasterParts& parts) {
@@ -48,7 +63,10 @@ const Placers& GamePlacers() {
 
 void BuildGame(platform::SceneManager& scenes) {
     MasterScene::RegisterServices();
-    scenes.AddToBuild("Splash", [](platform::Scene& scene) { scene.Create("Start").Add<OpenMasterScene>(); });
+    scenes.AddToBuild("Splash", [](platform::Scene& scene) {
+        BuildAdService(scene);
+        scene.Create("Start").Add<OpenMasterScene>();
+    });
     scenes.AddToBuild("Master", [](platform::Scene& scene) { MasterScene::Build(scene, kMasterAreas); });
     const GameSettings& settings = GameSettings::Get();
     for (const auto* kind : {&settings.bonusLevels, &settings.tutorialLevels, &settings.normalLevels}) {

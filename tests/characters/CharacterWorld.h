@@ -6,6 +6,7 @@
 #include "characters/Character.h"
 #include "characters/Health.h"
 #include "characters/RoleData.h"
+#include "characters/RoleDataKinds.h"
 #include "core/audio/SoundData.h"
 #include "core/audio/SoundManager.h"
 #include "core/camera/CameraController.h"
@@ -87,22 +88,7 @@ protected:
     }
 
     static std::shared_ptr<game::RoleData> MakeData(game::Role role) {
-        std::shared_ptr<game::RoleData> data;
-        switch (role) {
-            case game::Role::Human: data = std::make_shared<game::EmptyData>(); break;
-            case game::Role::Gunner:
-            case game::Role::GunnerB:
-            case game::Role::GunnerC:
-            case game::Role::GunnerD:
-            case game::Role::GunnerE:
-            case game::Role::GunnerF:
-            case game::Role::GunnerG: data = std::make_shared<game::GunData>(); break;
-            case game::Role::RangedZombie:
-            case game::Role::RangedZombieB:
-            case game::Role::RangedZombieC:
-            case game::Role::Thrower: data = std::make_shared<game::ZombieRangeData>(); break;
-            default: data = std::make_shared<game::ConeFOVData>();
-        }
+        std::shared_ptr<game::RoleData> data = MakeRoleDataOfKind(role);
         data->speed = kRoleSpeed;
         data->maxHP = kRoleHP;
         data->hearingRadius = kRoleHearing;

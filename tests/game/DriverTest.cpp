@@ -17,6 +17,7 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
@@ -30,6 +31,11 @@ namespace test {
 namespace {
 
 using nlohmann::ordered_json;
+
+/// A build list of one empty scene, so that the driver's own workings are seen without the game's.
+void EmptyGame(platform::SceneManager& scenes) {
+    scenes.AddToBuild("Empty", [](platform::Scene&) {});
+}
 
 /// Notes the touches that the game sees.
 class TouchWitness : public platform::Component {
@@ -96,7 +102,8 @@ protected:
 
     TempFolder data;
     std::optional<playtest::Driver> driver{
-        std::in_place, playtest::DriverOptions{.dataFolder = data.Path(), .screenSize = {800, 600}}};
+        std::in_place,
+        playtest::DriverOptions{.dataFolder = data.Path(), .screenSize = {800, 600}, .buildList = EmptyGame}};
 };
 
 TEST_F(DriverTest, MalformedCommandsAnswerAnErrorAndChangeNothing) {
@@ -193,7 +200,7 @@ TEST_F(DriverTest, StoredPreferencesAreTheGamesOwnAndOutliveTheRun) {
     EXPECT_EQ(Run("pref speed")["value"], 7) << "a key that the game gave another kind answers as that kind";
 
     Run("quit");
-    driver.emplace(playtest::DriverOptions{.dataFolder = data.Path()});
+    driver.emplace(playtest::DriverOptions{.dataFolder = data.Path(), .buildList = EmptyGame});
     EXPECT_EQ(Run("pref GOLD")["value"], 250);
     const ordered_json speed = Run("pref speed")["value"];
     EXPECT_TRUE(speed.is_number_integer()) << speed;
@@ -319,7 +326,8 @@ TEST_F(DriverTest, WidgetsListTheShownButtonsAndLabelsAndPressTapsOnlyAPressable
 
 TEST(DriverPictureTest, AShotIsThePngOfTheDrawnFrame) {
     TempFolder data;
-    playtest::Driver driver({.dataFolder = data.Path(), .screenSize = {64, 48}, .drawsPicture = true});
+    playtest::Driver driver(
+        {.dataFolder = data.Path(), .screenSize = {64, 48}, .drawsPicture = true, .buildList = EmptyGame});
     const auto file = data.Path() / "frame.png";
     EXPECT_EQ(driver.Execute("shot " + file.string())["ok"], false) << "nothing is drawn before the first frame";
     driver.Step(1);

@@ -262,7 +262,11 @@ Driver::Driver(DriverOptions options) : options(std::move(options)) {
         graphics = std::make_unique<platform::Graphics>(platform::GraphicsOptions{.size = this->options.screenSize});
     }
     platform::SceneManager& scenes = platform::Scenes();
-    content::BuildGame(scenes);
+    if (this->options.buildList) {
+        this->options.buildList(scenes);
+    } else {
+        content::BuildGame(scenes);
+    }
     // Finishes at the start of the first frame, so the game starts at the first step.
     scenes.Load(content::kSplashScene, platform::LoadMode::Single);
 }

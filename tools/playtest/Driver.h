@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 namespace platform {
 class Application;
 class Graphics;
+class SceneManager;
 }  // namespace platform
 
 namespace playtest {
@@ -27,6 +29,8 @@ struct DriverOptions {
     /// Draws every frame on an offscreen graphics device of `screenSize`. Without it nothing is drawn, and play is
     /// the same.
     bool drawsPicture = false;
+    /// Fills the build list, whose first scene starts; the game's own when empty.
+    std::function<void(platform::SceneManager&)> buildList;
 };
 
 /// Which ads the ad networks can fill, from the best down: with a video there are all kinds, with an interstitial

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "characters/RoleData.h"
+#include "content/bodies/CharacterParts.h"
 #include "content/kit/Clips.h"
 #include "content/kit/Icons.h"
 #include "content/kit/ModelBuilder.h"
@@ -101,6 +102,7 @@ Template MakeBody(int index) {
         root.Add<CharacterController>(scale.radius, scale.height, Vec3{0.f, scale.height / 2.f, 0.f});
         GameObject& alive = BuildAnimated(root, model, "Body", ThirdPersonAnimator());
         alive.At("Head").CreateChild("HatPoint", {0.f, hatHeight, 0.f});
+        AddCharacterParts(root, scale.eyeHeight);
     });
 }
 
@@ -263,10 +265,11 @@ Template WeaponModel(const std::string& path) {
     }
     const Model model = Model::Load(path);
     const Template parts = ModelTemplate(model);
-    weapons.emplace_back(path, Template(model.name, [parts](GameObject& root) {
+    weapons.emplace_back(path, Template(model.name, [parts, path](GameObject& root) {
                              // Models point along +z; in the hand they point down the arm, so that a raised arm aims
                              // them.
                              parts.Instantiate(&root).SetLocalRotation(Euler(kAlongArm, 0.f, 0.f));
+                             AddWeaponParts(root, path);
                          }));
     return weapons.back().second;
 }

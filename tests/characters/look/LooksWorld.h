@@ -7,6 +7,7 @@
 #include "characters/Character.h"
 #include "characters/Health.h"
 #include "characters/RoleData.h"
+#include "characters/RoleDataKinds.h"
 #include "characters/look/DataTextureSkin.h"
 #include "characters/look/NextBotController.h"
 #include "characters/look/NextBotData.h"
@@ -66,7 +67,8 @@ protected:
         prefabs = &services.Add<game::PrefabStorage>();
         root = &services.Add<game::GameManager>();
         for (int value = 0; value < game::kRoleCount; ++value) {
-            auto roleData = std::make_shared<game::EmptyData>();
+            // Each role's weapon reads its own kind of data.
+            auto roleData = MakeRoleDataOfKind(game::Role(value));
             roleData->skill = kRoleSkills;
             roleData->speed = 4.f;
             roleData->maxHP = 100.f;

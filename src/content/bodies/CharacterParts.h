@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/kit/Asset.h"
+
+namespace content {
+
+/// Puts the game's character components on a built body (one of `BodyTemplates`) and wires them to its layout: health,
+/// weapons, the character with its own audio source, its look, its first-person view at eye height and the forwarding
+/// of the attack clip's hit frame.
+void AddCharacterParts(GameObject& root, float eyeHeight);
+
+/// Puts the game's weapon model component on a built weapon model of the file `path` ("bodies/weapons/bat.json"):
+/// its kind by the file, its renderers, and its effect point at the "Muzzle" when the model has one.
+void AddWeaponParts(GameObject& root, std::string_view path);
+
+}  // namespace content
