@@ -92,6 +92,30 @@ TEST_F(AttackBehaviourTest, AGunAttackEndsWhenItsTargetIsDestroyedOrTheMagazineI
     (void)another;
 }
 
+TEST_F(AttackBehaviourTest, AGunAttackTimesOutAfterOnePointEightToTwoAndAHalfSeconds) {
+    Level(Role::Batsman);
+    Floor(40.f);
+    Step();
+    game::Character& gunner = Fighter(Role::Gunner, {0.f, 0.f, 0.f});
+    game::Character& zombie = Victim(Role::ZombieA, {0.f, 0.f, 5.f});
+    zombie.SetCanDie(false);  // stays a target
+    Step();
+    const auto attacking = [&] {
+        return dynamic_cast<game::GunAttackBehaviour*>(gunner.GetCharacterFSM()->activeMoveBehaviour) != nullptr;
+    };
+    for (int attack = 0; attack < 2; ++attack) {
+        ASSERT_TRUE(Run(gunner, 3.f, attacking));
+        float lasted = 0.f;
+        while (attacking() && lasted < 5.f) {
+            gunner.DoRoleAction();
+            Step();
+            lasted += kFrameSeconds;
+        }
+        EXPECT_GE(lasted, 1.8f - kFrameSeconds) << attack;
+        EXPECT_LE(lasted, 2.5f + kFrameSeconds) << attack;
+    }
+}
+
 TEST_F(AttackBehaviourTest, ARangedKillerPicksAHumanBesideNotAheadAndTurnsOnWhoeverHitsANextBotNearby) {
     if (!game::EventBroker::Instance()) platform::GameObject::Create("hub").Add<game::EventBroker>();
     Level(Role::Batsman);
