@@ -98,7 +98,8 @@ TEST_F(AttackBehaviourTest, AGunAttackTimesOutAfterOnePointEightToTwoAndAHalfSec
     Step();
     game::Character& gunner = Fighter(Role::Gunner, {0.f, 0.f, 0.f});
     game::Character& zombie = Victim(Role::ZombieA, {0.f, 0.f, 5.f});
-    zombie.SetCanDie(false);  // stays a target
+    zombie.GetHealth().MaxHealth = 1e6f;  // outlives the shots
+    zombie.GetHealth().SetCurrentHealth(1e6f);
     Step();
     const auto attacking = [&] {
         return dynamic_cast<game::GunAttackBehaviour*>(gunner.GetCharacterFSM()->activeMoveBehaviour) != nullptr;
