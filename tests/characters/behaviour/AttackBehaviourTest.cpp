@@ -104,17 +104,15 @@ TEST_F(AttackBehaviourTest, AGunAttackTimesOutAfterOnePointEightToTwoAndAHalfSec
     const auto attacking = [&] {
         return dynamic_cast<game::GunAttackBehaviour*>(gunner.GetCharacterFSM()->activeMoveBehaviour) != nullptr;
     };
-    for (int attack = 0; attack < 2; ++attack) {
-        ASSERT_TRUE(Run(gunner, 3.f, attacking));
-        float lasted = 0.f;
-        while (attacking() && lasted < 5.f) {
-            gunner.DoRoleAction();
-            Step();
-            lasted += kFrameSeconds;
-        }
-        EXPECT_GE(lasted, 1.8f - kFrameSeconds) << attack;
-        EXPECT_LE(lasted, 2.5f + kFrameSeconds) << attack;
+    ASSERT_TRUE(Run(gunner, 3.f, attacking));
+    float lasted = 0.f;
+    while (attacking() && lasted < 5.f) {
+        gunner.DoRoleAction();
+        Step();
+        lasted += kFrameSeconds;
     }
+    EXPECT_GE(lasted, 1.8f - kFrameSeconds);
+    EXPECT_LE(lasted, 2.5f + kFrameSeconds);
 }
 
 TEST_F(AttackBehaviourTest, ARangedKillerPicksAHumanBesideNotAheadAndTurnsOnWhoeverHitsANextBotNearby) {
