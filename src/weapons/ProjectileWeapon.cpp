@@ -52,7 +52,9 @@ void ProjectileWeapon::Renew() {
     Init();
 }
 
-void ProjectileWeapon::CleanUp() {}
+void ProjectileWeapon::CleanUp() {
+    weapon_effects::ResetHeldModel(*character);
+}
 
 bool ProjectileWeapon::CanAttack() {
     return !character->IsAttacking();

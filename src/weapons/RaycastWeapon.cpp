@@ -93,7 +93,9 @@ void RaycastWeapon::Renew() {
     Init();
 }
 
-void RaycastWeapon::CleanUp() {}
+void RaycastWeapon::CleanUp() {
+    if (character->IsPlayer()) weapon_effects::ResetHeldModel(*character);
+}
 
 bool RaycastWeapon::CanAttack() {
     return !character->IsAttacking();

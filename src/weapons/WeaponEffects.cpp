@@ -3,6 +3,7 @@
 #include "characters/Character.h"
 #include "characters/death/BloodController.h"
 #include "characters/death/RagdollController.h"
+#include "characters/look/SkinChanger.h"
 #include "core/audio/SoundData.h"
 #include "core/audio/SoundManager.h"
 #include "core/level/LevelManager.h"
@@ -12,7 +13,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
+#include "weapons/PresetPositioner.h"
 #include "weapons/Weapon.h"
+#include "weapons/WeaponUser.h"
 
 namespace game::weapon_effects {
 
@@ -44,6 +47,12 @@ platform::Rigidbody* FirstBone(const Character& victim) {
     const RagdollController* ragdoll = victim.GetRagdollController();
     if (!ragdoll || ragdoll->RagdollRigidbodies().empty()) return nullptr;
     return ragdoll->RagdollRigidbodies().front().Get();
+}
+
+void ResetHeldModel(const Character& holder) {
+    const SkinChanger* skin = holder.GetSkinChanger();
+    const WeaponUser* model = skin ? skin->Weapon() : nullptr;
+    if (auto* positioner = model ? model->Node().Get<PresetPositioner>() : nullptr) positioner->Reset();
 }
 
 void PlayHitSound(Character& victim) {

@@ -27,6 +27,8 @@ void SplashBlood(const platform::Vec3& position, const platform::Quat& rotation,
                  float size = 0.f);
 /// The victim's first ragdoll bone, or null.
 platform::Rigidbody* FirstBone(const Character& victim);
+/// Puts the model that `holder` holds back into its hand pose, when it has a positioner.
+void ResetHeldModel(const Character& holder);
 /// Plays the role's hit clip on the victim's own source.
 void PlayHitSound(Character& victim);
 

@@ -12,12 +12,16 @@
 namespace game {
 
 void WeaponUser::OnAttackFrame() {
+    if (platform::GameObject* point = fxPoint.Get()) SpawnFX(point->Position(), point->Rotation());
+}
+
+void WeaponUser::SpawnFX(const platform::Vec3& position, const platform::Quat& rotation) {
     platform::GameObject* point = fxPoint.Get();
     if (!fx || !point) return;
     platform::GameObject& effect = SimplePool::Spawn(fx, false);
     newFx = &effect;
-    effect.SetPosition(point->Position());
-    effect.SetRotation(point->Rotation());
+    effect.SetPosition(position);
+    effect.SetRotation(rotation);
     effect.SetLocalScale(point->WorldScale());
     // The effect stays where the blow landed instead of following the weapon.
     if (PrefabStorage* storage = PrefabStorage::Instance()) effect.SetParent(&storage->Node(), true);

@@ -30,6 +30,10 @@ public:
     void SetFPSLayer(bool isPlayer);
     void SetDefaultLayer(bool isPlayer);
 
+protected:
+    /// Shows a pooled copy of the effect at a world pose, left behind under the template registry.
+    void SpawnFX(const platform::Vec3& position, const platform::Quat& rotation);
+
 private:
     void SetLayer(int layer);
     static void SetWeaponCameraPosition(const platform::Vec3& position);

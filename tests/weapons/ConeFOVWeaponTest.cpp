@@ -76,6 +76,21 @@ TEST_F(ConeFOVWeaponTest, AZombieKillsEveryHumanInTheConesGeometryEvenBehindAWal
     EXPECT_TRUE(ally.IsAlive());
 }
 
+TEST_F(ConeFOVWeaponTest, AZombieThatKillsThePlayerStandsStillForAMoment) {
+    Level(Role::Batsman);
+    game::Character& zombie = Fighter(Role::ZombieA, {0.f, 0.f, 0.f});
+    game::Character& player = Fighter(Role::Batsman, {0.f, 0.f, 2.f}, 0.f, true);
+    Step();
+    auto& weapon = dynamic_cast<game::ZombieWeapon&>(WeaponOf(zombie));
+    weapon.OnAttackFrame();
+    EXPECT_FALSE(player.IsAlive());
+    EXPECT_FALSE(zombie.CanMove());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(zombie.CanMove());
+    StepSeconds(0.15f);
+    EXPECT_TRUE(zombie.CanMove());
+}
+
 TEST_F(ConeFOVWeaponTest, TheFanSkipsAlliesTheDeadAndInvisibleBodiesAndSeesProps) {
     Level(Role::Batsman);
     game::Character& batsman = Fighter(Role::Batsman, {0.f, 0.f, 0.f});

@@ -92,6 +92,29 @@ TEST_F(AttackBehaviourTest, AGunAttackEndsWhenItsTargetIsDestroyedOrTheMagazineI
     (void)another;
 }
 
+TEST_F(AttackBehaviourTest, AGunAttackTimesOutAfterOnePointEightToTwoAndAHalfSeconds) {
+    Level(Role::Batsman);
+    Floor(40.f);
+    Step();
+    game::Character& gunner = Fighter(Role::Gunner, {0.f, 0.f, 0.f});
+    game::Character& zombie = Victim(Role::ZombieA, {0.f, 0.f, 5.f});
+    zombie.GetHealth().MaxHealth = 1e6f;  // outlives the shots
+    zombie.GetHealth().SetCurrentHealth(1e6f);
+    Step();
+    const auto attacking = [&] {
+        return dynamic_cast<game::GunAttackBehaviour*>(gunner.GetCharacterFSM()->activeMoveBehaviour) != nullptr;
+    };
+    ASSERT_TRUE(Run(gunner, 3.f, attacking));
+    float lasted = 0.f;
+    while (attacking() && lasted < 5.f) {
+        gunner.DoRoleAction();
+        Step();
+        lasted += kFrameSeconds;
+    }
+    EXPECT_GE(lasted, 1.8f - kFrameSeconds);
+    EXPECT_LE(lasted, 2.5f + kFrameSeconds);
+}
+
 TEST_F(AttackBehaviourTest, ARangedKillerPicksAHumanBesideNotAheadAndTurnsOnWhoeverHitsANextBotNearby) {
     if (!game::EventBroker::Instance()) platform::GameObject::Create("hub").Add<game::EventBroker>();
     Level(Role::Batsman);
