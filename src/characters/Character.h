@@ -8,10 +8,13 @@
 #include "characters/ZombieState.h"
 #include "core/PlatformTypes.h"
 #include "core/camera/PerspectiveCamera.h"
+#include "core/level/LevelResult.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Layer.h"
+#include "platform/scene/Routine.h"
 #include "platform/scene/Template.h"
 
 namespace game {
@@ -19,16 +22,18 @@ namespace game {
 class CharacterFSM;
 class CharacterWeaponManager;
 class Collector;
+class GameManager;
 class Health;
 class PetController;
 class RagdollController;
 class RoleData;
 class SkinChanger;
+class Weapon;
 
 /// Every body in a level, the player's and the computer-driven ones. It does not update itself: the game states call
 /// `DoRoleAction` on the characters that they run. `SetRole` rebuilds the weapon and the behaviour machine on every
 /// role change, even to the same role.
-class Character : public platform::Component {
+class Character : public platform::Component, public platform::ControllerHitListener {
 public:
     static constexpr int TotalAttackStyle = 3;
     static constexpr int TotalVictoryValue = 6;
@@ -113,7 +118,7 @@ public:
     ZombieState ZombieTransformState() const { return zombieTransformState; }
     void SetZombieTransformState(ZombieState state) { zombieTransformState = state; }
     platform::LayerMask FOVBlockLayer() const { return fovBlockLayer; }
-    /// World units, scaled by `ScaleRatio` and reduced by the `ReduceDetectRange` resource.
+    /// World units: the role's, scaled by `ScaleRatio`; 1 without role data.
     float HearingRadius() const;
     float RotationSpeed() const;
     float ScaleRatio() const { return scaleRatio; }
@@ -127,7 +132,8 @@ public:
     bool IsAlive() const { return isAlive; }
     void SetIsAlive(bool alive) { isAlive = alive; }
     bool IsPlayer() const { return isPlayer; }
-    void SetIsPlayer(bool player) { isPlayer = player; }
+    /// Also the perspective and the animator controller: first person for the player.
+    void SetIsPlayer(bool player);
     bool IsAttacking() const { return isAttacking; }
     void SetIsAttacking(bool attacking) { isAttacking = attacking; }
     /// World units per second: the role's speed plus the `Speed` resource, never below 0.
@@ -138,7 +144,8 @@ public:
     /// Stopping also stops the footstep loop.
     void SetCanMove(bool can);
     bool CanKill() const { return canKill; }
-    void SetCanKill(bool can) { canKill = can; }
+    /// Shakes the view cone and shows it exactly while killing is allowed.
+    void SetCanKill(bool can);
     /// False while invisible, shielded or hidden; such a character is not chased.
     bool CanDie() const { return canDie; }
     void SetCanDie(bool can) { canDie = can; }
@@ -170,6 +177,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnControllerColliderHit(const platform::ControllerHit& hit) override;
+    void OnLevelEnd(LevelResult result);
+    /// Found on first use, since roles are set before the objects have started.
+    CharacterWeaponManager* WeaponManager();
+    Weapon* CurrentWeapon();
+    void SetBoolRun(bool run);
+    /// The revived player's re-initialisation, one frame after `Revive`.
+    static platform::Routine ReInitAfterRevive(platform::Ref<Character> self);
+
     struct Shared {
         platform::Event<Character&, Role> onRoleChanged;
         platform::Event<Character&, Character*> onDie;
@@ -183,8 +201,9 @@ private:
     std::shared_ptr<RoleData> dataRole;
     platform::Ref<Health> health;
     std::unique_ptr<CharacterFSM> characterFSM;
-    float timeAttack = 0.f;  ///< Game time at which the last attack started.
-    float roleSpeed = 0.f;   ///< World units per second.
+    platform::Ref<GameManager> levelEndSource;  ///< Whose `OnLevelEnd` this listens to.
+    float timeAttack = 0.f;                     ///< Game time at which the last attack started.
+    float roleSpeed = 0.f;                      ///< World units per second.
     ZombieState zombieTransformState = ZombieState::Human;
     float scaleRatio = 1.f;
     bool containScaleUpValue = false;

@@ -1,6 +1,10 @@
 #include "characters/CharacterAction.h"
 
 #include <array>
+#include <map>
+
+#include "platform/animation/Animator.h"
+#include "platform/scene/Application.h"
 
 namespace game {
 
@@ -22,6 +26,21 @@ std::string_view ToString(CharacterAction action) {
                                                              "Cry"};
     const auto index = size_t(action);
     return index < kNames.size() ? kNames[index] : std::string_view{};
+}
+
+namespace {
+
+struct HashedKeys {
+    std::map<CharacterAction, int32_t> hashes;
+};
+
+}  // namespace
+
+int32_t CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction action) {
+    auto& hashes = platform::AppState<HashedKeys>().hashes;
+    auto found = hashes.find(action);
+    if (found == hashes.end()) found = hashes.emplace(action, platform::Animator::Hash(ToString(action))).first;
+    return found->second;
 }
 
 }  // namespace game

@@ -33,6 +33,8 @@ public:
     bool CanPickup() const;
 
 private:
+    void Start() override;
+
     float currentHealth = 0.f;
     bool invincible = false;
 };

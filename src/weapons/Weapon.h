@@ -11,7 +11,8 @@ namespace game {
 class Character;
 
 /// A character's weapon, rebuilt on every role change. It has no fire input: it scans for targets in `OnUpdate`, starts
-/// the character's attack, and lands its hits at the attack clip's `OnAttackFrame`.
+/// the character's attack, and lands its hits at the attack clip's `OnAttackFrame`. The base object holds the role's
+/// data and finds no target; each kind brings its own scan and hits.
 class Weapon {
 public:
     explicit Weapon(Character& character) : character(&character) {}
@@ -29,16 +30,16 @@ public:
     /// Starts the character's attack when it may attack and a target is in range.
     virtual void OnUpdate();
     /// True exactly when the character is not attacking.
-    virtual bool CanAttack() = 0;
+    virtual bool CanAttack();
     /// Reach test for a world point with a radius in world units.
-    virtual bool IsInRange(const platform::Vec3& position, float size) = 0;
+    virtual bool IsInRange(const platform::Vec3& position, float size);
     /// The last scan found a target character or a breakable prop.
-    virtual bool HasTargetInRange() = 0;
+    virtual bool HasTargetInRange();
     /// Re-reads the character's role data.
-    virtual void Renew() = 0;
+    virtual void Renew();
     /// Clears the view mesh and the model's pose.
-    virtual void CleanUp() = 0;
-    virtual AttackType ShouldAIAttack() = 0;
+    virtual void CleanUp();
+    virtual AttackType ShouldAIAttack();
 
     /// Drops the level's key near `center`; does not consult whether the key was taken.
     void SpawnKey(const platform::Vec3& center);

@@ -21,6 +21,8 @@ public:
     CharacterFSM(const CharacterFSM&) = delete;
     CharacterFSM& operator=(const CharacterFSM&) = delete;
 
+    /// The set that the character's role and side call for.
+    static std::unique_ptr<CharacterFSM> Make(Character& character);
     /// The player's set: manual control alone.
     static std::unique_ptr<CharacterFSM> GetBehaviorsForPlayer(Character& character);
     /// Patrol with a random rest up to 1 s, and chase.

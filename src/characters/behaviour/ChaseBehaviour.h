@@ -12,6 +12,13 @@ public:
     void DoBehaviour() override;
     void OnStart() override;
     void OnExit() override;
+    void Move() override;
+    /// Toward the target while its object is active; else the body's own position.
+    platform::Vec3 GetNextPosition();
+    /// A mesh point two world units short of the target, on the chaser's side; the target's position without one.
+    platform::Vec3 GetPosition() const;
+    /// Within five world units the body turns itself toward `targetPosition`; further off the agent turns it.
+    void HandleRotation(const platform::Vec3& targetPosition);
 
     /// Game time at which the chase began; written by the chase transition.
     float StartTime = 0.f;

@@ -18,6 +18,11 @@ public:
     bool isTriggerByEvent = false;
     platform::Ref<Character> triggerTarget;
 
+    /// The first candidate of the level's cast that can be chased, or null.
+    Character* FindTarget() const;
+    /// In front of the body, or behind an edge of the navigation mesh.
+    bool IsTargetObstructed(const Character& candidate) const;
+
 private:
     void OnCombat(Character& attacker, Character& victim);
 

@@ -16,6 +16,13 @@ public:
     bool IsRandomRestTime = false;
     float RestTime = 0.5f;  ///< Game seconds of a rest, or its most when random.
 
+    void Move() override;
+    /// Where the agent goes next; also picks a new destination once a rest is over.
+    platform::Vec3 GetNextPosition();
+    /// A navigation-mesh point 10 to 19 world units away.
+    platform::Vec3 GetRandomPosition() const;
+    bool IsResting() const;
+
 private:
     float reachDestinationTimeStamp = 0.f;  ///< Game time at which the rest began; -1 while walking.
     float nextRestTime = 0.f;               ///< Game seconds of the current rest.
