@@ -13,6 +13,7 @@ namespace game {
 
 class SoundData;
 enum class Role : int32_t;
+enum class WeaponType : int32_t;
 
 /// The audio service: music with a fade-in, one-shot effects, the footstep loop and clips on a character's own source.
 /// Each sound enumeration has its own overload; a value outside its enumeration is an invalid argument
@@ -53,14 +54,27 @@ public:
     void PlayFxSound(Congratulation::MultiKill kill);
     /// On a given source.
     void PlayFxSound(Other sound, platform::AudioSource& source);
+    /// Any value plays the one break clip, on the effects source.
     void PlayFxSound(BreakableObjectSound sound, platform::AudioSource& source);
+    void PlayFxSound(Cinematic sound, platform::AudioSource& source);
     /// The clip on `source` at the effects volume.
     void PlayFxSound(const ClipPtr& clip, platform::AudioSource& source);
     /// One-shot on the effects source.
     void PlayFxSound(const ClipPtr& clip);
 
+    /// Music fades out over `kMusicFadeSeconds` and then stops; the bonus and boss music cannot be stopped.
     void StopSound(GameSound sound);
+    /// Only the mine's sound can be stopped.
     void StopSound(Other sound);
+    /// These stop the effects source.
+    void StopSound(LevelResult result);
+    void StopSound(WeaponType weapon);
+    void StopSound(TypeSoundIngame sound);
+
+    /// Level music by index into the clip table's level tracks.
+    void PlayBGM(int index);
+    /// Starts the looping clip from silence and fades it in to the music volume, ending any fade in progress.
+    void PlayBGM(const ClipPtr& clip);
 
     /// The role's hit as a one-shot on `source` when `isHit`, else its swing.
     void PlayWeaponSound(Role role, bool isHit, platform::AudioSource& source);
@@ -86,9 +100,13 @@ public:
     void SettingMusic(bool isOn);
     /// The preference "OnVibration" is 1 (its default).
     bool IsOnVibration() const;
+    /// The music volume in force, 1 or 0.
+    float MusicVolume() const { return bgVol; }
+    bool IsPlayingFootStep() const { return isPlayFootStep; }
 
 protected:
     void OnAwake() override;
+    void Start() override;
 
 private:
     float bgVol = 1.f;  ///< The music volume in force, 1 or 0, which fades aim at.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/scene/Time.h"
 
 namespace game {
 
@@ -16,6 +19,10 @@ public:
     static int GetRandomGoldReward();
     /// True when `text` is empty or no date, or when a whole day has passed from the midnight that starts its date.
     static bool CheckNewDay(std::string_view text, bool isUnbiasedTime = false);
+    /// The local date and time as stored texts spell it: "2026-12-29 16:41:45".
+    static std::string DateTimeText(platform::Calendar::TimePoint time);
+    /// The time of a text in the form of `DateTimeText`, read as local time; nothing for another text.
+    static std::optional<platform::Calendar::TimePoint> ParseDateTime(std::string_view text);
 
     static constexpr int kMinGoldReward = 100;
     static constexpr int kMaxGoldReward = 249;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
 #include <vector>
+
+#include "platform/scene/Random.h"
 
 namespace game {
 
@@ -19,5 +22,25 @@ public:
     template <class T>
     static void Shuffle(std::vector<T>& list);
 };
+
+template <class T>
+const T& ListUlti::GetRandom(const std::vector<T>& list) {
+    return list.at(platform::Random().Index(list.size()));
+}
+
+template <class T>
+std::vector<T> ListUlti::GetRandom(const std::vector<T>& list, int amount) {
+    std::vector<T> kept = list;
+    for (int removals = int(list.size()) - amount; removals > 0; --removals) {
+        kept.erase(kept.begin() + std::ptrdiff_t(platform::Random().Index(kept.size())));
+    }
+    return kept;
+}
+
+template <class T>
+void ListUlti::Shuffle(std::vector<T>& list) {
+    using std::swap;
+    for (size_t i = 0; i < list.size(); ++i) swap(list[i], list[platform::Random().Index(list.size())]);
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/scene/Application.h"
 #include "platform/scene/Component.h"
@@ -20,6 +21,13 @@ public:
 
     /// Passed to a rewarded request's callback by the back end.
     using OnRewarded = std::function<void(int)>;
+
+    /// Outcome events of rewarded requests.
+    static constexpr std::string_view kRewardNoInternet = "Monetize_reward_no_internet";
+    static constexpr std::string_view kInterstitialNoInternet = "Monetize_interstitial_no_internet";
+    static constexpr std::string_view kNoReward = "Monetize_no_reward";
+    static constexpr std::string_view kNoInterstitial = "Monetize_no_interstitial";
+    static constexpr std::string_view kNoRewardNoInterstitial = "Monetize_no_reward_no_interstitial";
 
     std::function<void()> onLoaded;
     std::function<void(const std::string&)> onFailedToLoad;

@@ -10,7 +10,7 @@ namespace game {
 /// The countdown overlay before a mid-level interstitial; cancelled when play ends.
 class InterIngame : public platform::Component {
 public:
-    /// Real seconds of the countdown.
+    /// Game seconds of the countdown.
     static constexpr float kCountdownSeconds = 5.f;
 
     /// Null when there is none.
@@ -29,7 +29,9 @@ private:
         platform::Ref<InterIngame> instance;
     };
 
+    void Awake() override;
     void Start() override;
+    platform::Routine Countdown();
 
     platform::Task countdown;
 };

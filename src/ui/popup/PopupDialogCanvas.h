@@ -20,6 +20,10 @@ public:
     void Hide();
     bool IsShow() const { return isShow; }
 
+protected:
+    /// Hides itself unless it is already shown.
+    void OnAwake() override;
+
 private:
     bool isShow = false;
 };

@@ -6,6 +6,7 @@
 #include "core/PlatformTypes.h"
 #include "core/services/Singleton.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 
 namespace game {
 
@@ -21,8 +22,13 @@ public:
     void Hide();
     bool IsShow() const { return isShow; }
 
+protected:
+    /// Hides itself unless it is already shown.
+    void OnAwake() override;
+
 private:
     bool isShow = false;
+    platform::Task timeOut;
 };
 
 }  // namespace game

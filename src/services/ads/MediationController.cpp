@@ -1,0 +1,91 @@
+#include "services/ads/MediationController.h"
+
+#include <cstdlib>
+
+#include "core/data/PlayerDataManager.h"
+#include "platform/outside/Mediation.h"
+#include "platform/scene/Routine.h"
+#include "platform/storage/Preferences.h"
+#include "services/ads/AdManager.h"
+
+namespace game {
+
+namespace {
+
+/// Written by the consent popup: 1 agreed, 2 refused, 0 never asked.
+constexpr std::string_view kAgreeGDPR = "agreeGDPR";
+constexpr int kAgreed = 1;
+/// The mediation application key belongs to the maker's ad account, so it comes with the build's environment rather
+/// than the source.
+constexpr const char* kAppKeyVariable = "PROWL_MEDIATION_APP_KEY";
+
+platform::Mediation& Networks() {
+    return platform::Mediation::Instance();
+}
+
+bool IsNoAds() {
+    const PlayerDataManager* data = PlayerDataManager::Instance();
+    return data && data->IsNoAds();
+}
+
+}  // namespace
+
+void MediationController::Init() {
+    platform::Mediation& networks = Networks();
+    const bool noAds = IsNoAds();
+    networks.OnInitialized.Add(this, [] {
+        if (IsNoAds()) return;
+        Networks().Load(platform::AdKind::Banner);
+        Networks().Load(platform::AdKind::Interstitial);
+    });
+    networks.OnRewarded.Add(this, [this](const std::string&) {
+        isCompeleteAds = true;
+        AdManager* ads = AdManager::Instance();
+        if (ads && ads->onGetReward) ads->onGetReward(1);
+    });
+    if (!noAds) {
+        networks.OnClosed.Add(this, [](platform::AdKind kind) {
+            if (kind == platform::AdKind::Interstitial) Networks().Load(platform::AdKind::Interstitial);
+        });
+        // Loads are retried for as long as they fail.
+        networks.OnLoadFailed.Add(this, [this](platform::AdKind kind, const std::string&) {
+            if (kind != platform::AdKind::Interstitial && kind != platform::AdKind::Banner) return;
+            platform::Task& retry = kind == platform::AdKind::Interstitial ? interstitialRetry : bannerRetry;
+            if (retry.IsRunning()) return;
+            retry = platform::timers::After(*this, kRetrySeconds, [kind] { Networks().Load(kind); });
+        });
+    }
+    const char* appKey = std::getenv(kAppKeyVariable);
+    networks.Init(appKey ? appKey : "", platform::Preferences::Int(kAgreeGDPR) == kAgreed);
+}
+
+bool MediationController::IsLoadInterstitial() {
+    return Networks().IsReady(platform::AdKind::Interstitial);
+}
+
+void MediationController::LoadInterstitial() {
+    Networks().Load(platform::AdKind::Interstitial);
+}
+
+void MediationController::ShowInterstitial(const std::string& placement) {
+    Networks().Show(platform::AdKind::Interstitial, placement);
+}
+
+bool MediationController::IsLoadRewardedAd() {
+    return Networks().IsReady(platform::AdKind::Rewarded);
+}
+
+void MediationController::ShowRewardedAd(const std::string& placement) {
+    Networks().Show(platform::AdKind::Rewarded, placement);
+}
+
+void MediationController::HideBanner() {
+    Networks().HideBanner();
+}
+
+bool MediationController::ShowBanner() {
+    Networks().Load(platform::AdKind::Banner);
+    return true;
+}
+
+}  // namespace game
