@@ -7,7 +7,7 @@ namespace game {
 
 class CameraController;
 
-/// A filling cool-down bar.
+/// A filling cool-down bar in the world that always faces the camera.
 class CooldownSprite : public platform::Component {
 public:
     platform::Ref<platform::SpriteImage> cooldownBar;
@@ -18,6 +18,12 @@ public:
     platform::SpriteImage* Background() const { return background.Get(); }
     /// Fill from 0 to 1.
     void SetValue(float percent);
+
+private:
+    /// Puts the bar's canvas into the world.
+    void Awake() override;
+    /// Faces the main camera.
+    void Update() override;
 };
 
 }  // namespace game

@@ -4,7 +4,14 @@
 
 namespace game {
 
-/// Marks an object that goes where the player goes.
-class FollowPlayer : public platform::Component {};
+/// Hovers its object above the player during play.
+class FollowPlayer : public platform::Component {
+public:
+    /// World units above the player.
+    static constexpr float kHeight = 10.f;
+
+private:
+    void LateUpdate() override;
+};
 
 }  // namespace game

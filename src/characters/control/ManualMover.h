@@ -2,6 +2,7 @@
 
 #include "characters/control/MoveBehaviour.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
 
 namespace game {
 
@@ -16,7 +17,25 @@ public:
     /// The camera rig's object.
     platform::Transform* CamTransform() const;
 
+    /// The look pitch that a head pivot's local rotation stands for: degrees, positive upward, in [-180, 180).
+    /// Euler angles read back in [0, 360), where a pivot raised by 20 degrees answers 340.
+    static float PitchOf(const platform::Transform& pivot) {
+        return -platform::DeltaAngle(0.f, pivot.LocalEulerAngles().x);
+    }
+    /// Look pitch in degrees, positive upward.
+    float RotationY() const { return rotationY; }
+    /// Yaw in degrees.
+    float RotationX() const { return rotationX; }
+
+    static constexpr float kJumpSpeed = 15.f;      ///< World units per second upward at the jump's start.
+    static constexpr float kJumpDecay = 20.f;      ///< World units per second lost each second.
+    static constexpr float kTurnRate = 20.f;       ///< Slerp factor per second toward the look angles.
+    static constexpr float kObstacleRadius = 1.f;  ///< World units that computer characters keep away.
+
 private:
+    void RotateFPS();
+    void Jump();
+
     platform::Ref<platform::GameObject> transform;
     platform::Ref<platform::GameObject> cameraTransform;  ///< The head pivot.
     float jumpSpeed = 0.f;                                ///< Upward world units per second left of a jump.

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/Application.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 
 namespace game {
 
+class Character;
 class TouchButton;
+enum class Role : int32_t;
 
 /// The in-level panel: the touch buttons that the input reads and the crosshair.
 class PlayerController : public platform::Component {
@@ -32,6 +37,11 @@ private:
     };
 
     void Awake() override;
+    /// Hides the panel until the game state shows the controls.
+    void Start() override;
+    void OnEnable() override;
+    void OnRoleChanged(Character& character, Role role);
+    platform::Routine ShowCrosshairLater();
 };
 
 }  // namespace game

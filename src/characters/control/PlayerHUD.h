@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/PlatformTypes.h"
 #include "core/screen/UICanvas.h"
 #include "platform/scene/Ref.h"
@@ -8,6 +10,8 @@ namespace game {
 
 class Character;
 class Health;
+class RaycastWeapon;
+enum class Role : int32_t;
 
 /// The player's health and, for a gun, its magazine.
 class PlayerHUD : public UICanvas {
@@ -22,7 +26,13 @@ public:
     void Init();
 
 private:
+    void Start() override;
     void Update() override;
+    void OnRoleChanged(Character& character, Role role);
+    void ShowHealth();
+    void ShowMagazine();
+    /// The player's gun, or null when it holds another weapon.
+    RaycastWeapon* PlayerWeapon() const;
 
     // The gun is read from the player's weapon manager each time: a role change rebuilds it.
     platform::Ref<Health> playerHealth;

@@ -53,9 +53,19 @@ public:
     void SetLobbyMask();
     /// Kicks both cameras' field of view by `magnitude` degrees.
     void Recoil(float magnitude, bool isScope);
+    /// A third-person framing point behind the target's head pivot, looking along `direction`, pulled in front of
+    /// walls and doors.
+    platform::Vec3 GetCameraPosition(const platform::Vec3& direction) const;
+    /// Along the rig's own forward direction.
+    platform::Vec3 GetCameraPosition() const;
 
 private:
     void LateUpdate() override;
+    void FollowStep();
+    void ThirdPersonStep();
+    void QuickZoomIn();
+    platform::Routine ZoomIn();
+    void ZoomOut();
 
     platform::Ref<Character> target;
     platform::Vec3 cameraPosition{0.f};
@@ -63,6 +73,7 @@ private:
     float groundY = 0.f;
     bool forceThirdPersonCamera = false;
     CameraState state = CameraState::None;
+    bool isZoomInQueued = false;  ///< The zoom-in waits its frame; a second request meanwhile is the same zoom.
 };
 
 }  // namespace game

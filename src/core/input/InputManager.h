@@ -2,6 +2,10 @@
 
 #include "platform/math/Math.h"
 
+namespace platform {
+class Joystick;
+}
+
 namespace game {
 
 /// The player's input for the current frame: the joystick, the look drag and the buttons of the in-level panel.
@@ -22,6 +26,8 @@ public:
     static bool GetScopeInputReleased();
     /// Centres the floating joystick: on pausing, at the level's end, before interstitials and after a paid bonus.
     static void ResetJoystick();
+    /// The floating joystick that the move input reads; null for none.
+    static void SetJoystick(platform::Joystick* joystick);
 };
 
 }  // namespace game

@@ -5,12 +5,13 @@
 #include "core/PlatformTypes.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/widgets/PointerHandler.h"
 
 namespace game {
 
 /// An on-screen button of the in-level panel that readers poll each frame. The held flag of the previous frame is
 /// copied after the frame's other updates, so that a press and a release are each seen for one whole frame.
-class TouchButton : public platform::Component {
+class TouchButton : public platform::Component, public platform::PointerHandler {
 public:
     platform::Ref<platform::SpriteImage> targetImage;  ///< Tinted while held; optional.
     platform::Color normalColor{1.f, 1.f, 1.f, 1.f};
@@ -31,7 +32,11 @@ public:
     void OnPointerUp(int fingerId);
 
 private:
+    void Start() override;
     void LateUpdate() override;
+    void OnPointerDown(const platform::PointerEvent& event) override { OnPointerDown(event.fingerId); }
+    // Also when the finger is cancelled.
+    void OnPointerUp(const platform::PointerEvent& event) override { OnPointerUp(event.fingerId); }
 
     bool m_buttonIsHold = false;
     bool m_buttonWasHold = false;
