@@ -8,9 +8,10 @@
 namespace game {
 
 void PopupDialogCanvas::OnAwake() {
-    if (isDestroy) return;
-    if (Instance()) Init();
     if (btnClose) btnClose->onClick.Add(this, [this] { Hide(); });
+    if (isDestroy) return;
+    Instance();
+    Init();
     if (!isShow) Hide();
 }
 
@@ -21,7 +22,7 @@ void PopupDialogCanvas::Show(const std::string& message) {
 }
 
 void PopupDialogCanvas::Hide() {
-    if (IsDestroyed() || Node().IsDestroyed()) return;
+    if (IsDestroyed()) return;
     Node().SetActive(false);
     isShow = false;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();

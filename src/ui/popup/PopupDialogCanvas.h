@@ -17,11 +17,11 @@ public:
     platform::Ref<platform::Button> btnClose;
 
     void Show(const std::string& message);
+    /// Also plays the button click.
     void Hide();
     bool IsShow() const { return isShow; }
 
 protected:
-    /// Hides itself unless it is already shown.
     void OnAwake() override;
 
 private:

@@ -6,7 +6,7 @@
 #include "core/PlatformTypes.h"
 #include "core/services/Singleton.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Routine.h"
+#include "platform/tween/Tween.h"
 
 namespace game {
 
@@ -23,12 +23,12 @@ public:
     bool IsShow() const { return isShow; }
 
 protected:
-    /// Hides itself unless it is already shown.
     void OnAwake() override;
 
 private:
     bool isShow = false;
-    platform::Task timeOut;
+    /// The pending time-out, if any.
+    platform::Tween timeOut;
 };
 
 }  // namespace game
