@@ -65,8 +65,8 @@ public:
     platform::Ref<SkinChanger> skinChanger;
     platform::Ref<PerspectiveCamera> perspectiveCamera;
     platform::GameObject* fovMeshFilter = nullptr;  ///< Holds the drawn view cone.
-    std::shared_ptr<platform::AnimatorController> firstPersonAnimatorController;
-    std::shared_ptr<platform::AnimatorController> thirdPersonAnimatorController;
+    std::shared_ptr<const platform::AnimatorController> firstPersonAnimatorController;
+    std::shared_ptr<const platform::AnimatorController> thirdPersonAnimatorController;
     platform::Ref<platform::GameObject> overSpeedFX;
     platform::Template smokeMovementFX;     ///< The movement puff.
     platform::LayerMask fovBlockLayer = 0;  ///< Layers that block the weapons' view rays.

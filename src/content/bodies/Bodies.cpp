@@ -2,18 +2,33 @@
 
 #include <stdexcept>
 
+#include "characters/Character.h"
+#include "characters/Health.h"
 #include "characters/RoleData.h"
+#include "characters/death/BloodController.h"
+#include "characters/death/DiePoser.h"
+#include "characters/death/RagdollController.h"
+#include "characters/look/NextBotController.h"
+#include "characters/look/PetController.h"
+#include "characters/look/SkinChanger.h"
 #include "content/kit/Clips.h"
 #include "content/kit/Icons.h"
 #include "content/kit/ModelBuilder.h"
 #include "core/Layers.h"
+#include "core/camera/PerspectiveCamera.h"
 #include "platform/animation/Animator.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Application.h"
 #include "platform/widgets/Sprite.h"
+#include "weapons/CharacterWeaponManager.h"
+#include "weapons/WeaponUser.h"
 #include "weapons/data/ConeFOVData.h"
 #include "weapons/data/GunData.h"
 #include "weapons/data/ZombieRangeData.h"
@@ -36,6 +51,30 @@ constexpr float kDecalLift = 0.02f;
 /// The pools of a stain: where each lies on the ground and its units across.
 constexpr std::pair<Vec3, float> kDecalPools[] = {
     {{0.f, 0.f, 0.f}, 1.6f}, {{0.6f, 0.001f, 0.3f}, 0.8f}, {{-0.4f, 0.002f, -0.5f}, 0.6f}};
+/// The body template of the `NextBot`, the only one that wears a picture face.
+constexpr int kNextBotBody = 1;
+/// Kilograms of each ragdoll bone.
+constexpr float kBoneMass = 5.f;
+/// Drag per second of each ragdoll bone's motion and turning, so that a fallen body comes to rest rather than rocks.
+constexpr float kBoneDrag = 0.1f;
+constexpr float kBoneAngularDrag = 2.f;
+/// Units in front of the face joint where the picture hangs, so that it shows over the head's own face.
+constexpr float kPictureLift = 0.02f;
+/// Units across and up of the picture, as wide as the head's face.
+constexpr Vec2 kPictureSize{1.2f, 1.05f};
+/// The die posers by the index that a role file's "diePoser" names.
+constexpr int kRagdollPoser = 0;
+constexpr int kGunnerPoser = 1;
+/// Velocity change in units per second with which a killing hit throws a die poser's chest, and the lift that bends
+/// its fall upwards.
+constexpr float kPoserHitForce = 20.f;
+constexpr Vec3 kPoserHitBend{0.f, 0.3f, 0.f};
+/// The kind tag of each weapon model file; models not listed are `WeaponType::None`.
+constexpr std::pair<std::string_view, WeaponType> kWeaponTypes[] = {
+    {"bodies/weapons/bat.json", WeaponType::bat},      {"bodies/weapons/sword.json", WeaponType::katana},
+    {"bodies/weapons/claws.json", WeaponType::zombie}, {"bodies/weapons/spit.json", WeaponType::zombieRange},
+    {"bodies/weapons/rifle.json", WeaponType::AK},
+};
 
 struct BodyEntry {
     Model model;
@@ -50,6 +89,7 @@ struct BodyCache {
     std::vector<Template> hats;
     std::vector<Template> pets;
     std::vector<std::pair<std::string, Template>> weapons;
+    std::vector<TemplateOf<DiePoser>> diePosers;
 };
 
 std::vector<std::string> PathList(const std::string& file, std::string_view key) {
@@ -90,24 +130,144 @@ GameObject& BuildAnimated(GameObject& parent, const Template& model, std::string
     return holder;
 }
 
+/// Gives every bone collider below `body` a rigid body jointed to the nearest bone above it; in tree order. Live
+/// bones fall at once; the others stay kinematic and out of every query until a ragdoll takes over.
+std::vector<Rigidbody*> AddRagdollBones(GameObject& body, bool live) {
+    std::vector<Rigidbody*> bones;
+    body.ForEachInTree([&](GameObject& object) {
+        Collider* collider = object.Get<Collider>();
+        if (!collider) return;
+        collider->SetEnabled(true);
+        auto& bone = object.Add<Rigidbody>();
+        bone.SetMass(kBoneMass);
+        bone.SetDrag(kBoneDrag);
+        bone.SetAngularDrag(kBoneAngularDrag);
+        bone.SetKinematic(!live);
+        bone.SetDetectCollisions(live);
+        for (GameObject* above = object.Parent(); above && above != body.Parent(); above = above->Parent()) {
+            if (auto* parentBone = above->Get<Rigidbody>()) {
+                object.Add<Joint>().connectedBody = *parentBone;
+                break;
+            }
+        }
+        bones.push_back(&bone);
+    });
+    return bones;
+}
+
+/// The `NextBot`'s picture face: a sprite just before the head's face, with a body of its own that a death knocks off.
+void AddPictureFace(GameObject& alive) {
+    const std::vector<SpritePtr> faces = NextBotFaces();
+    GameObject& face = alive.At("Face");
+    GameObject& picture = face.CreateChild("Picture", {0.f, 0.f, kPictureLift});
+    auto& image = picture.Add<SpriteRenderer>(faces.front()->texture, kPictureSize);
+    auto& body = picture.Add<Rigidbody>();
+    body.SetKinematic(true);
+    auto& controller = alive.Add<NextBotController>();
+    controller.image = image;
+    controller.imageRb = body;
+}
+
 Template MakeBody(int index) {
     const BodyEntry& entry = BodyAt(index);
     const Template model = ModelTemplate(entry.model);
-    return Template(entry.model.name, [scale = entry.scale, hatHeight = entry.hatHeight, model](GameObject& root) {
-        // The root holds the body's only live collider; the living body below it is what the clips move, and its
-        // bones stay off until a ragdoll takes over.
-        root.tag = std::string(tags::kPlayer);
-        root.SetLayer(layers::kPlayer);
-        root.Add<CharacterController>(scale.radius, scale.height, Vec3{0.f, scale.height / 2.f, 0.f});
-        GameObject& alive = BuildAnimated(root, model, "Body", ThirdPersonAnimator());
-        alive.At("Head").CreateChild("HatPoint", {0.f, hatHeight, 0.f});
+    return Template(
+        entry.model.name, [index, scale = entry.scale, hatHeight = entry.hatHeight, model](GameObject& root) {
+            // The root holds the body's only live collider; the living body below it is what the clips move, and its
+            // bones stay off until a ragdoll takes over.
+            root.tag = std::string(tags::kPlayer);
+            root.SetLayer(layers::kPlayer);
+            auto& controller =
+                root.Add<CharacterController>(scale.radius, scale.height, Vec3{0.f, scale.height / 2.f, 0.f});
+            GameObject& alive = BuildAnimated(root, model, "Body", ThirdPersonAnimator());
+            alive.At("Head").CreateChild("HatPoint", {0.f, hatHeight, 0.f});
+            const BodyLayout layout = LayoutOf(root);
+
+            auto& ragdoll = alive.Add<RagdollController>();
+            ragdoll.animator = *layout.animator;
+            for (Rigidbody* bone : AddRagdollBones(alive, false)) ragdoll.ragdollRigidbodies.emplace_back(*bone);
+            ragdoll.hip = alive.At("Hips").Require<Rigidbody>();
+            ragdoll.head = alive.At("Head").Require<Rigidbody>();
+
+            auto& skin = alive.Add<SkinChanger>();
+            for (auto* list : {&layout.thirdPersonRenderers, &layout.firstPersonRenderers}) {
+                for (MeshRenderer* renderer : *list) skin.bodyRenderers.emplace_back(*renderer);
+            }
+            skin.hatParentPosition = *layout.hatPoint;
+            skin.roleWeaponParent.emplace_back(*layout.weaponHolder);
+            if (index == kNextBotBody) AddPictureFace(alive);
+
+            // The view pivot hangs from the root at eye height rather than from the head, so that the clips do not
+            // shake the first-person view and the player's pitch does not bend the body.
+            auto& eyes = root.CreateChild("Eyes", {0.f, scale.eyeHeight, 0.f}).Add<PerspectiveCamera>();
+            for (MeshRenderer* renderer : layout.firstPersonRenderers)
+                eyes.firstPersonRenderers.emplace_back(*renderer);
+            for (MeshRenderer* renderer : layout.thirdPersonRenderers)
+                eyes.thirdPersonRenderers.emplace_back(*renderer);
+
+            root.Add<Health>();
+            // `SetRole` may run before the objects start, so the character is handed its weapon manager here.
+            auto& weapons = root.Add<CharacterWeaponManager>();
+            auto& character = root.Add<Character>();
+            skin.SetCharacter(character);
+            character.aliveAnimator = *layout.animator;
+            character.aliveCharacter = alive;
+            character.characterController = controller;
+            character.ragdollController = ragdoll;
+            character.skinChanger = skin;
+            character.perspectiveCamera = eyes;
+            character.scaleObject = root;
+            character.characterWeaponManager = weapons;
+            character.firstPersonAnimatorController = FirstPersonAnimator();
+            character.thirdPersonAnimatorController = ThirdPersonAnimator();
+            // A killer's attack sound is entry 1; the clips come with the sound table.
+            character.attackSound.resize(2);
+            character.prefabIndex = index;
+        });
+}
+
+/// A die poser: a human body whose bones fall at once, dressed as the dead character and bleeding.
+TemplateOf<DiePoser> MakeDiePoser(int kind) {
+    const Template model = ModelTemplate(BodyAt(kSharedBody).model);
+    return Template(kind == kGunnerPoser ? "gunner die poser" : "ragdoll die poser", [kind, model](GameObject& root) {
+        // No animator: the fall is the bones' own, and a clip would fight them.
+        GameObject& body = model.Instantiate(&root);
+        body.name = "Body";
+        AddRagdollBones(body, true);
+        RagdollDiePoser* poser = nullptr;
+        if (kind == kGunnerPoser) {
+            auto& gunner = root.Add<GunnerDiePoser>();
+            gunner.head = body.At("Head").Require<Collider>();
+            gunner.bloodSplashFromHeadFx = BloodTemplate().Instantiate(&root).At("Splash").Require<ParticleSystem>();
+            poser = &gunner;
+        } else {
+            poser = &root.Add<RagdollDiePoser>();
+        }
+        poser->hitColliders.push_back({body.At("Spine").Require<Collider>(), kPoserHitForce, kPoserHitBend});
+        auto& skin = body.Add<SkinChanger>();
+        body.ForEachInTree([&](GameObject& object) {
+            if (auto* renderer = object.Get<MeshRenderer>()) skin.bodyRenderers.emplace_back(*renderer);
+        });
+        skin.hatParentPosition = body.At("Head");
+        poser->skinCharacterControllers.emplace_back(skin);
+        poser->bloodControllers.emplace_back(BloodTemplate().Instantiate(&root).Require<BloodController>());
     });
+}
+
+const TemplateOf<DiePoser>& DiePoserOf(int kind) {
+    auto& posers = AppState<BodyCache>().diePosers;
+    if (posers.empty()) posers = {MakeDiePoser(kRagdollPoser), MakeDiePoser(kGunnerPoser)};
+    return posers[size_t(kind)];
 }
 
 Template AnimatedTemplate(const Model& model, const std::string& animator) {
     const Template parts = ModelTemplate(model);
     return Template(model.name, [parts, animator](GameObject& root) {
-        BuildAnimated(root, parts, "Model", LoadAnimator(animator));
+        GameObject& animated = BuildAnimated(root, parts, "Model", LoadAnimator(animator));
+        auto& agent = root.Add<NavMeshAgent>();
+        auto& pet = root.Add<PetController>();
+        pet.navigationAgent = agent;
+        pet.animator = animated.Require<Animator>();
     });
 }
 
@@ -241,8 +401,7 @@ std::shared_ptr<RoleData> ReadRoleData(const Asset& asset) {
     data->skill = asset["skill"].List<int>();
     for (const Asset& weapon : asset.Items("weapons"))
         data->weaponUsers.emplace_back(WeaponModel(weapon.As<std::string>()));
-    // The pose is checked here; its template comes with the die posers.
-    asset["diePoser"].OneOf<int>({{"ragdoll", 0}, {"gunner", 1}});
+    data->diePoser = DiePoserOf(asset["diePoser"].OneOf<int>({{"ragdoll", kRagdollPoser}, {"gunner", kGunnerPoser}}));
     return data;
 }
 
@@ -263,10 +422,21 @@ Template WeaponModel(const std::string& path) {
     }
     const Model model = Model::Load(path);
     const Template parts = ModelTemplate(model);
-    weapons.emplace_back(path, Template(model.name, [parts](GameObject& root) {
+    WeaponType type = WeaponType::None;
+    for (const auto& [file, kind] : kWeaponTypes) {
+        if (file == path) type = kind;
+    }
+    weapons.emplace_back(path, Template(model.name, [parts, type](GameObject& root) {
                              // Models point along +z; in the hand they point down the arm, so that a raised arm aims
                              // them.
-                             parts.Instantiate(&root).SetLocalRotation(Euler(kAlongArm, 0.f, 0.f));
+                             GameObject& held = parts.Instantiate(&root);
+                             held.SetLocalRotation(Euler(kAlongArm, 0.f, 0.f));
+                             auto& user = root.Add<WeaponUser>();
+                             user.weaponType = type;
+                             held.ForEachInTree([&](GameObject& object) {
+                                 if (auto* renderer = object.Get<MeshRenderer>())
+                                     user.renderers.emplace_back(*renderer);
+                             });
                          }));
     return weapons.back().second;
 }
@@ -376,6 +546,12 @@ Template BloodTemplate() {
             drop.SetLocalRotation(Euler(90.f, 0.f, 0.f));
             drop.Add<SpriteRenderer>(pool, Vec2{size});
         }
+        auto& blood = root.Add<BloodController>();
+        blood.bloodSplashFX = root.At("Splash").Require<ParticleSystem>();
+        blood.decal = decal;
+        decal.ForEachInTree([&](GameObject& object) {
+            if (auto* sprite = object.Get<SpriteRenderer>()) blood.images.emplace_back(*sprite);
+        });
     });
 }
 
