@@ -17,6 +17,7 @@
 #include "core/Layers.h"
 #include "core/camera/PerspectiveCamera.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
@@ -205,6 +206,7 @@ Template MakeBody(int index) {
             for (MeshRenderer* renderer : layout.thirdPersonRenderers)
                 eyes.thirdPersonRenderers.emplace_back(*renderer);
 
+            auto& voice = root.Add<AudioSource>();
             root.Add<Health>();
             // `SetRole` may run before the objects start, so the character is handed its weapon manager here.
             auto& weapons = root.Add<CharacterWeaponManager>();
@@ -216,6 +218,9 @@ Template MakeBody(int index) {
             character.ragdollController = ragdoll;
             character.skinChanger = skin;
             character.perspectiveCamera = eyes;
+            character.audioSource = voice;
+            // Shots and view rays stop at floors, walls and props.
+            character.fovBlockLayer = LayerMask(1u << layers::kDefault | 1u << layers::kBreakableObject);
             character.scaleObject = root;
             character.characterWeaponManager = weapons;
             character.firstPersonAnimatorController = FirstPersonAnimator();
