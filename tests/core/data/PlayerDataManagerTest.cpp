@@ -185,8 +185,9 @@ TEST_F(PlayerDataTest, DamagedLevelRecordGivesTheNearestSoundOneAndKeepsTheText)
         EXPECT_EQ(service.GetGold(), 42);
         EXPECT_EQ(service.GetMaxLevelReached(), 9);
         // What is stored now reads back as the same sound record.
+        const std::string repaired = record.ToString();
         Restart();
-        EXPECT_EQ(MakeService().GetDataLevel().ToString(), record.ToString());
+        EXPECT_EQ(MakeService().GetDataLevel().ToString(), repaired);
     }
 }
 
