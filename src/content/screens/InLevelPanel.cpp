@@ -4,6 +4,7 @@
 #include "characters/control/PlayerHUD.h"
 #include "content/kit/ScreenLayout.h"
 #include "content/screens/StartHidden.h"
+#include "core/input/InputManager.h"
 #include "core/input/RotationJoystick.h"
 #include "core/input/TouchButton.h"
 #include "platform/widgets/Button.h"
@@ -40,6 +41,7 @@ GameObject& InLevelPanel::BuildControls(GameObject& parent, UiController& ui) {
     stick.background = layout.Get<platform::RectTransform>("StickRing");
     stick.handle = layout.Get<platform::RectTransform>("StickKnob");
     stick.radius = kStickRadius;
+    InputManager::SetJoystick(&stick);
     layout.Field("LookArea").Add<platform::LookArea>();
     layout.Field("LookArea").Add<RotationJoystick>();
 
