@@ -3,13 +3,23 @@
 #include <stdexcept>
 
 #include "characters/RoleData.h"
+#include "characters/death/BloodController.h"
+#include "characters/death/DiePoser.h"
+#include "characters/death/RagdollController.h"
+#include "characters/look/NextBotController.h"
+#include "characters/look/PetController.h"
+#include "characters/look/SkinChanger.h"
 #include "content/bodies/CharacterParts.h"
 #include "content/kit/Clips.h"
 #include "content/kit/Icons.h"
 #include "content/kit/ModelBuilder.h"
 #include "core/Layers.h"
 #include "platform/animation/Animator.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -37,6 +47,24 @@ constexpr float kDecalLift = 0.02f;
 /// The pools of a stain: where each lies on the ground and its units across.
 constexpr std::pair<Vec3, float> kDecalPools[] = {
     {{0.f, 0.f, 0.f}, 1.6f}, {{0.6f, 0.001f, 0.3f}, 0.8f}, {{-0.4f, 0.002f, -0.5f}, 0.6f}};
+/// The body template of the `NextBot`, the only one that wears a picture face.
+constexpr int kNextBotBody = 1;
+/// Kilograms of each ragdoll bone.
+constexpr float kBoneMass = 5.f;
+/// Drag per second of each ragdoll bone's motion and turning, so that a fallen body comes to rest rather than rocks.
+constexpr float kBoneDrag = 0.1f;
+constexpr float kBoneAngularDrag = 2.f;
+/// Units in front of the face joint where the picture hangs, so that it shows over the head's own face.
+constexpr float kPictureLift = 0.02f;
+/// Units across and up of the picture, as wide as the head's face.
+constexpr Vec2 kPictureSize{1.2f, 1.05f};
+/// The die posers by the index that a role file's "diePoser" names.
+constexpr int kRagdollPoser = 0;
+constexpr int kGunnerPoser = 1;
+/// Velocity change in units per second with which a killing hit throws a die poser's chest, and the lift that bends
+/// its fall upwards.
+constexpr float kPoserHitForce = 20.f;
+constexpr Vec3 kPoserHitBend{0.f, 0.3f, 0.f};
 
 struct BodyEntry {
     Model model;
@@ -51,6 +79,7 @@ struct BodyCache {
     std::vector<Template> hats;
     std::vector<Template> pets;
     std::vector<std::pair<std::string, Template>> weapons;
+    std::vector<TemplateOf<DiePoser>> diePosers;
 };
 
 std::vector<std::string> PathList(const std::string& file, std::string_view key) {
@@ -91,25 +120,114 @@ GameObject& BuildAnimated(GameObject& parent, const Template& model, std::string
     return holder;
 }
 
+/// Gives every bone collider below `body` a rigid body jointed to the nearest bone above it; in tree order. Live
+/// bones fall at once; the others stay kinematic and out of every query until a ragdoll takes over.
+std::vector<Rigidbody*> AddRagdollBones(GameObject& body, bool live) {
+    std::vector<Rigidbody*> bones;
+    body.ForEachInTree([&](GameObject& object) {
+        Collider* collider = object.Get<Collider>();
+        if (!collider) return;
+        collider->SetEnabled(true);
+        auto& bone = object.Add<Rigidbody>();
+        bone.SetMass(kBoneMass);
+        bone.SetDrag(kBoneDrag);
+        bone.SetAngularDrag(kBoneAngularDrag);
+        bone.SetKinematic(!live);
+        bone.SetDetectCollisions(live);
+        for (GameObject* above = object.Parent(); above && above != body.Parent(); above = above->Parent()) {
+            if (auto* parentBone = above->Get<Rigidbody>()) {
+                object.Add<Joint>().connectedBody = *parentBone;
+                break;
+            }
+        }
+        bones.push_back(&bone);
+    });
+    return bones;
+}
+
+/// Jointed bones on the living body `alive`, kinematic and out of every query, and the controller that hands the body
+/// to them when it dies.
+void AddRagdoll(GameObject& alive) {
+    auto& ragdoll = alive.Add<RagdollController>();
+    ragdoll.animator = alive.Require<Animator>();
+    for (Rigidbody* bone : AddRagdollBones(alive, false)) ragdoll.ragdollRigidbodies.emplace_back(*bone);
+    ragdoll.hip = alive.At("Hips").Require<Rigidbody>();
+    ragdoll.head = alive.At("Head").Require<Rigidbody>();
+}
+
+/// The `NextBot`'s picture face: a sprite just before the head's face, with a body of its own that a death knocks off.
+void AddPictureFace(GameObject& alive) {
+    const std::vector<SpritePtr> faces = NextBotFaces();
+    GameObject& face = alive.At("Face");
+    GameObject& picture = face.CreateChild("Picture", {0.f, 0.f, kPictureLift});
+    auto& image = picture.Add<SpriteRenderer>(faces.front()->texture, kPictureSize);
+    auto& body = picture.Add<Rigidbody>();
+    body.SetKinematic(true);
+    auto& controller = alive.Add<NextBotController>();
+    controller.image = image;
+    controller.imageRb = body;
+}
+
 Template MakeBody(int index) {
     const BodyEntry& entry = BodyAt(index);
     const Template model = ModelTemplate(entry.model);
-    return Template(entry.model.name, [scale = entry.scale, hatHeight = entry.hatHeight, model](GameObject& root) {
-        // The root holds the body's only live collider; the living body below it is what the clips move, and its
-        // bones stay off until a ragdoll takes over.
-        root.tag = std::string(tags::kPlayer);
-        root.SetLayer(layers::kPlayer);
-        root.Add<CharacterController>(scale.radius, scale.height, Vec3{0.f, scale.height / 2.f, 0.f});
-        GameObject& alive = BuildAnimated(root, model, "Body", ThirdPersonAnimator());
-        alive.At("Head").CreateChild("HatPoint", {0.f, hatHeight, 0.f});
-        AddCharacterParts(root, scale.eyeHeight);
+    return Template(entry.model.name,
+                    [index, scale = entry.scale, hatHeight = entry.hatHeight, model](GameObject& root) {
+                        // The root holds the body's only live collider; the living body below it is what the clips
+                        // move, and its bones stay off until a ragdoll takes over.
+                        root.tag = std::string(tags::kPlayer);
+                        root.SetLayer(layers::kPlayer);
+                        root.Add<CharacterController>(scale.radius, scale.height, Vec3{0.f, scale.height / 2.f, 0.f});
+                        GameObject& alive = BuildAnimated(root, model, "Body", ThirdPersonAnimator());
+                        alive.At("Head").CreateChild("HatPoint", {0.f, hatHeight, 0.f});
+                        AddRagdoll(alive);
+                        if (index == kNextBotBody) AddPictureFace(alive);
+                        AddCharacterParts(root, index, scale.eyeHeight);
+                    });
+}
+
+/// A die poser: a human body whose bones fall at once, dressed as the dead character and bleeding.
+TemplateOf<DiePoser> MakeDiePoser(int kind) {
+    const Template model = ModelTemplate(BodyAt(kSharedBody).model);
+    return Template(kind == kGunnerPoser ? "gunner die poser" : "ragdoll die poser", [kind, model](GameObject& root) {
+        // No animator: the fall is the bones' own, and a clip would fight them.
+        GameObject& body = model.Instantiate(&root);
+        body.name = "Body";
+        AddRagdollBones(body, true);
+        RagdollDiePoser* poser = nullptr;
+        if (kind == kGunnerPoser) {
+            auto& gunner = root.Add<GunnerDiePoser>();
+            gunner.head = body.At("Head").Require<Collider>();
+            gunner.bloodSplashFromHeadFx = BloodTemplate().Instantiate(&root).At("Splash").Require<ParticleSystem>();
+            poser = &gunner;
+        } else {
+            poser = &root.Add<RagdollDiePoser>();
+        }
+        poser->hitColliders.push_back({body.At("Spine").Require<Collider>(), kPoserHitForce, kPoserHitBend});
+        auto& skin = body.Add<SkinChanger>();
+        body.ForEachInTree([&](GameObject& object) {
+            if (auto* renderer = object.Get<MeshRenderer>()) skin.bodyRenderers.emplace_back(*renderer);
+        });
+        skin.hatParentPosition = body.At("Head");
+        poser->skinCharacterControllers.emplace_back(skin);
+        poser->bloodControllers.emplace_back(BloodTemplate().Instantiate(&root).Require<BloodController>());
     });
+}
+
+const TemplateOf<DiePoser>& DiePoserOf(int kind) {
+    auto& posers = AppState<BodyCache>().diePosers;
+    if (posers.empty()) posers = {MakeDiePoser(kRagdollPoser), MakeDiePoser(kGunnerPoser)};
+    return posers[size_t(kind)];
 }
 
 Template AnimatedTemplate(const Model& model, const std::string& animator) {
     const Template parts = ModelTemplate(model);
     return Template(model.name, [parts, animator](GameObject& root) {
-        BuildAnimated(root, parts, "Model", LoadAnimator(animator));
+        GameObject& animated = BuildAnimated(root, parts, "Model", LoadAnimator(animator));
+        auto& agent = root.Add<NavMeshAgent>();
+        auto& pet = root.Add<PetController>();
+        pet.navigationAgent = agent;
+        pet.animator = animated.Require<Animator>();
     });
 }
 
@@ -243,8 +361,7 @@ std::shared_ptr<RoleData> ReadRoleData(const Asset& asset) {
     data->skill = asset["skill"].List<int>();
     for (const Asset& weapon : asset.Items("weapons"))
         data->weaponUsers.emplace_back(WeaponModel(weapon.As<std::string>()));
-    // The pose is checked here; its template comes with the die posers.
-    asset["diePoser"].OneOf<int>({{"ragdoll", 0}, {"gunner", 1}});
+    data->diePoser = DiePoserOf(asset["diePoser"].OneOf<int>({{"ragdoll", kRagdollPoser}, {"gunner", kGunnerPoser}}));
     return data;
 }
 
@@ -379,6 +496,12 @@ Template BloodTemplate() {
             drop.SetLocalRotation(Euler(90.f, 0.f, 0.f));
             drop.Add<SpriteRenderer>(pool, Vec2{size});
         }
+        auto& blood = root.Add<BloodController>();
+        blood.bloodSplashFX = root.At("Splash").Require<ParticleSystem>();
+        blood.decal = decal;
+        decal.ForEachInTree([&](GameObject& object) {
+            if (auto* sprite = object.Get<SpriteRenderer>()) blood.images.emplace_back(*sprite);
+        });
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "characters/Character.h"
 #include "characters/Health.h"
+#include "characters/death/RagdollController.h"
 #include "characters/look/SkinChanger.h"
 #include "content/bodies/Bodies.h"
 #include "core/Layers.h"
@@ -89,7 +90,7 @@ WeaponType WeaponTypeOf(std::string_view path) {
 
 }  // namespace
 
-void AddCharacterParts(GameObject& root, float eyeHeight) {
+void AddCharacterParts(GameObject& root, int bodyIndex, float eyeHeight) {
     const BodyLayout layout = LayoutOf(root);
     root.Add<Health>();
     root.Add<CharacterWeaponManager>();
@@ -97,6 +98,8 @@ void AddCharacterParts(GameObject& root, float eyeHeight) {
     character.characterController = layout.controller;
     character.aliveCharacter = layout.body;
     character.aliveAnimator = layout.animator;
+    character.ragdollController = layout.body->Require<RagdollController>();
+    character.prefabIndex = bodyIndex;
     character.scaleObject = layout.body;
     character.audioSource = root.CreateChild("Voice").Add<platform::AudioSource>();
     character.firstPersonAnimatorController = FirstPersonAnimator();

@@ -6,10 +6,10 @@
 
 namespace content {
 
-/// Puts the game's character components on a built body (one of `BodyTemplates`) and wires them to its layout: health,
-/// weapons, the character with its own audio source, its look, its first-person view at eye height and the forwarding
-/// of the attack clip's hit frame.
-void AddCharacterParts(GameObject& root, float eyeHeight);
+/// Puts the game's character components on a built body (body template `bodyIndex` of `BodyTemplates`) and wires them
+/// to its layout and its ragdoll: health, weapons, the character with its own audio source, its look, its first-person
+/// view at `eyeHeight` units and the forwarding of the attack clip's hit frame.
+void AddCharacterParts(GameObject& root, int bodyIndex, float eyeHeight);
 
 /// Puts the game's weapon model component on a built weapon model of the file `path` ("bodies/weapons/bat.json"):
 /// its kind by the file, its renderers, and its effect point at the "Muzzle" when the model has one.

@@ -28,6 +28,7 @@ protected:
 
 private:
     bool isShow = false;
+    /// The pending time-out, if any.
     platform::Task timeOut;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/WorldTest.h"
@@ -80,9 +81,11 @@ TEST_F(BodiesTest, EveryBodyStandsAtItsScaleWithItsColliderAnimatorsBonesAndHold
         EXPECT_NEAR(layout.hatPoint->Position().y, scale.height, 0.05f) << "the hat sits on the head";
         int bones = 0;
         body.ForEachInTree([&](GameObject& object) {
-            if (auto* bone = object.Get<platform::Collider>()) {
+            if (object.Get<platform::Collider>()) {
                 ++bones;
-                EXPECT_FALSE(bone->IsEnabled()) << object.name << ": bones wait for the ragdoll";
+                const auto& bone = object.Require<platform::Rigidbody>();
+                EXPECT_TRUE(bone.IsKinematic() && !bone.DetectsCollisions())
+                    << object.name << ": bones wait for the ragdoll";
             }
         });
         EXPECT_GE(bones, 7) << "hips, spine, head, arms and legs";
