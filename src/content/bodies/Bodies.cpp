@@ -369,7 +369,7 @@ Template BloodTemplate() {
         settings.gravity = 18.f;
         settings.rate = 200.f;
         settings.coneAngle = 60.f;
-        root.CreateChild("Splash").Add<ParticleSystem>(settings);
+        auto& splash = root.CreateChild("Splash").Add<ParticleSystem>(settings);
         // Pools of different sizes overlap into one uneven stain, lying just above the ground.
         GameObject& decal = root.CreateChild("Decal", {0.f, kDecalLift, 0.f});
         const TexturePtr pool = LoadTexture("looks/blood_pool.json");
@@ -379,6 +379,7 @@ Template BloodTemplate() {
             drop.SetLocalRotation(Euler(90.f, 0.f, 0.f));
             drop.Add<SpriteRenderer>(pool, Vec2{size});
         }
+        AddBloodParts(root, splash, decal);
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "characters/Character.h"
 #include "characters/Health.h"
+#include "characters/death/BloodController.h"
 #include "characters/look/SkinChanger.h"
 #include "content/bodies/Bodies.h"
 #include "core/Layers.h"
@@ -17,6 +18,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "weapons/BowWeaponUser.h"
 #include "weapons/BulletCollisionHandler.h"
 #include "weapons/CharacterWeaponManager.h"
@@ -138,6 +141,15 @@ void AddWeaponParts(GameObject& root, std::string_view path) {
         if (object.name == "Muzzle") model.fxPoint = object;
     });
     if (auto* shooter = dynamic_cast<BowWeaponUser*>(&model)) shooter->arrowPoint = model.fxPoint;
+}
+
+void AddBloodParts(GameObject& root, platform::ParticleSystem& splash, GameObject& decal) {
+    auto& blood = root.Add<BloodController>();
+    blood.bloodSplashFX = splash;
+    blood.decal = decal;
+    decal.ForEachInTree([&blood](GameObject& object) {
+        if (auto* sprite = object.Get<platform::SpriteRenderer>()) blood.images.emplace_back(sprite);
+    });
 }
 
 }  // namespace content
