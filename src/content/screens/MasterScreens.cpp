@@ -59,11 +59,13 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
 
     {
         auto [root, layout] = Screen(parent, "UILevelInfo", "levelinfo");
-        auto& info = Finish<UILevelInfo>(*root);
+        // The panel shows and hides by its canvas alone, so its object stays active and it keeps counting.
+        auto& info = root->Add<UILevelInfo>();
         info.timeTxt = layout.Get<platform::Text>("Clock");
         info.humanCountTxt = layout.Get<platform::Text>("Humans");
         info.zombieCountTxt = layout.Get<platform::Text>("Killers");
         info.canvas = layout.GetCanvas();
+        info.Show(false);
         ui.levelInfoDisplay = info;
     }
     {
