@@ -112,6 +112,9 @@ void AddCharacterParts(GameObject& root, float eyeHeight) {
     auto& view = root.CreateChild("View", {0.f, eyeHeight, 0.f}).Add<PerspectiveCamera>();
     for (MeshRenderer* renderer : layout.firstPersonRenderers) view.firstPersonRenderers.emplace_back(renderer);
     for (MeshRenderer* renderer : layout.thirdPersonRenderers) view.thirdPersonRenderers.emplace_back(renderer);
+    // The hat goes with the rest of the outside look: seen from inside the head, its brim would hang over the view.
+    // Its point carries an empty renderer so that the view hides it with the body.
+    if (layout.hatPoint) view.thirdPersonRenderers.emplace_back(&layout.hatPoint->Add<MeshRenderer>());
     character.perspectiveCamera = view;
 
     auto& look = root.Add<SkinChanger>();
