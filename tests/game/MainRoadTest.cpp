@@ -1,3 +1,4 @@
+#include <cctype>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,14 @@ protected:
         return StepUntil("in " + std::string(gameState), [gameState](const ordered_json& state) {
             return state["gameState"] == gameState && state["loading"] == false;
         });
+    }
+
+    /// The text of the shown widget of that name; empty when none is shown.
+    std::string TextOf(std::string_view name) const {
+        for (const ordered_json& widget : driver.Widgets()) {
+            if (widget["name"] == name) return widget["text"];
+        }
+        return {};
     }
 
     /// Whether a widget of that name is shown and can be pressed.
@@ -80,6 +89,9 @@ TEST_F(MainRoadTest, AFreshPlayerGoesFromTheLobbyIntoAMatch) {
     EXPECT_EQ(reveal["killers"], killers);
     EXPECT_GT(humans, 0);
     EXPECT_GT(killers, 0);
+    std::string shownRole(player["role"].get<std::string>());
+    for (char& c : shownRole) c = char(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(TextOf("RoleCard/RoleName"), shownRole) << "the reveal names the player's role";
 
     const ordered_json countdown = StepUntilState("PRE_START_GAME");
     EXPECT_EQ(countdown["characters"][0]["role"], player["role"]) << "the revealed role is the one played";
@@ -88,6 +100,7 @@ TEST_F(MainRoadTest, AFreshPlayerGoesFromTheLobbyIntoAMatch) {
     EXPECT_EQ(match["result"], "NotDecided");
     EXPECT_EQ(match["timeScale"], 1.0);
     EXPECT_GT(match["clock"].get<double>(), 0.0);
+    EXPECT_FALSE(IsPressable("Play")) << "the lobby goes with the play button";
     const double clock = match["clock"].get<double>();
     driver.Step(60);
     const ordered_json later = driver.State();

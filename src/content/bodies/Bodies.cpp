@@ -486,7 +486,7 @@ Template BloodTemplate() {
         settings.gravity = 18.f;
         settings.rate = 200.f;
         settings.coneAngle = 60.f;
-        root.CreateChild("Splash").Add<ParticleSystem>(settings);
+        auto& splash = root.CreateChild("Splash").Add<ParticleSystem>(settings);
         // Pools of different sizes overlap into one uneven stain, lying just above the ground.
         GameObject& decal = root.CreateChild("Decal", {0.f, kDecalLift, 0.f});
         const TexturePtr pool = LoadTexture("looks/blood_pool.json");
@@ -496,12 +496,7 @@ Template BloodTemplate() {
             drop.SetLocalRotation(Euler(90.f, 0.f, 0.f));
             drop.Add<SpriteRenderer>(pool, Vec2{size});
         }
-        auto& blood = root.Add<BloodController>();
-        blood.bloodSplashFX = root.At("Splash").Require<ParticleSystem>();
-        blood.decal = decal;
-        decal.ForEachInTree([&](GameObject& object) {
-            if (auto* sprite = object.Get<SpriteRenderer>()) blood.images.emplace_back(*sprite);
-        });
+        AddBloodParts(root, splash, decal);
     });
 }
 

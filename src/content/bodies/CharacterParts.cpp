@@ -6,6 +6,7 @@
 
 #include "characters/Character.h"
 #include "characters/Health.h"
+#include "characters/death/BloodController.h"
 #include "characters/death/RagdollController.h"
 #include "characters/look/SkinChanger.h"
 #include "content/bodies/Bodies.h"
@@ -18,6 +19,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "weapons/BowWeaponUser.h"
 #include "weapons/BulletCollisionHandler.h"
 #include "weapons/CharacterWeaponManager.h"
@@ -112,6 +115,9 @@ void AddCharacterParts(GameObject& root, int bodyIndex, float eyeHeight) {
     auto& view = root.CreateChild("View", {0.f, eyeHeight, 0.f}).Add<PerspectiveCamera>();
     for (MeshRenderer* renderer : layout.firstPersonRenderers) view.firstPersonRenderers.emplace_back(renderer);
     for (MeshRenderer* renderer : layout.thirdPersonRenderers) view.thirdPersonRenderers.emplace_back(renderer);
+    // The hat goes with the rest of the outside look: seen from inside the head, its brim would hang over the view.
+    // Its point carries an empty renderer so that the view hides it with the body.
+    if (layout.hatPoint) view.thirdPersonRenderers.emplace_back(&layout.hatPoint->Add<MeshRenderer>());
     character.perspectiveCamera = view;
 
     auto& look = root.Add<SkinChanger>();
@@ -141,6 +147,15 @@ void AddWeaponParts(GameObject& root, std::string_view path) {
         if (object.name == "Muzzle") model.fxPoint = object;
     });
     if (auto* shooter = dynamic_cast<BowWeaponUser*>(&model)) shooter->arrowPoint = model.fxPoint;
+}
+
+void AddBloodParts(GameObject& root, platform::ParticleSystem& splash, GameObject& decal) {
+    auto& blood = root.Add<BloodController>();
+    blood.bloodSplashFX = splash;
+    blood.decal = decal;
+    decal.ForEachInTree([&blood](GameObject& object) {
+        if (auto* sprite = object.Get<platform::SpriteRenderer>()) blood.images.emplace_back(sprite);
+    });
 }
 
 }  // namespace content

@@ -59,11 +59,13 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
 
     {
         auto [root, layout] = Screen(parent, "UILevelInfo", "levelinfo");
-        auto& info = Finish<UILevelInfo>(*root);
+        // The panel shows and hides by its canvas alone, so its object stays active and it keeps counting.
+        auto& info = root->Add<UILevelInfo>();
         info.timeTxt = layout.Get<platform::Text>("Clock");
         info.humanCountTxt = layout.Get<platform::Text>("Humans");
         info.zombieCountTxt = layout.Get<platform::Text>("Killers");
         info.canvas = layout.GetCanvas();
+        info.Show(false);
         ui.levelInfoDisplay = info;
     }
     {
@@ -96,12 +98,9 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
     }
     {
         auto [root, layout] = Screen(parent, "UiMainLobby", "lobby");
-        ui.uiMainLobby = Finish<UiMainLobby>(*root);
-        layout.Get<platform::Button>("Play").onClick.Add(root, [] {
-            SoundManager* sound = SoundManager::Instance();
-            if (sound && sound->soundData) sound->PlayFxSound(sound->soundData->AudioClickStart);
-            if (GameManager* game = GameManager::Instance()) game->StartCurrentLevel();
-        });
+        auto& lobby = Finish<UiMainLobby>(*root);
+        ui.uiMainLobby = lobby;
+        layout.Get<platform::Button>("Play").onClick.Add(&lobby, [&lobby] { lobby.OnClickBtnPlay(); });
     }
     {
         auto [root, layout] = Screen(parent, "UICoin", "coins");
@@ -110,7 +109,9 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
     }
     {
         auto [root, layout] = Screen(parent, "UiShowRole", "showrole");
-        ui.uiShowRole = Finish<UiShowRole>(*root);
+        auto& reveal = Finish<UiShowRole>(*root);
+        reveal.txtRole = layout.Get<platform::Text>("RoleName");
+        ui.uiShowRole = reveal;
     }
     {
         auto [root, layout] = Screen(parent, "UIPauseGame", "pause");
