@@ -3,8 +3,10 @@
 #include "core/Layers.h"
 #include "core/camera/CameraController.h"
 #include "core/camera/RigWorld.h"
+#include "core/flow/GameFSM.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/render/Camera.h"
+#include "platform/tween/Tweens.h"
 
 namespace test {
 namespace {
@@ -12,6 +14,21 @@ namespace {
 using game::CameraController;
 using game::Role;
 using platform::Vec3;
+
+/// Starts the pre-start zoom from inside a frame's updates, as the game state does.
+class PreStartDriver : public platform::Component {
+public:
+    CameraController* rig = nullptr;
+    game::Character* target = nullptr;
+
+private:
+    void Update() override {
+        if (!target) return;
+        rig->SetTargetFollow(*target);
+        rig->RunAnimationWhenPlay();
+        target = nullptr;
+    }
+};
 
 class CameraRigTest : public RigWorld {
 protected:
@@ -97,6 +114,30 @@ TEST_F(CameraRigTest, FirstPersonPinsTheCameraToTheHeadUntilFollowingStops) {
     Step();
     EXPECT_EQ(rig->Node().Position(), Vec3(2.f, kHeadHeight, 3.f)) << "frozen where it was";
     EXPECT_EQ(rig->audioListener->Node().Position(), Vec3(-4.f, 0.f, 0.f));
+}
+
+TEST_F(CameraRigTest, ThePreStartZoomRunsOnceIntoTheHeadAndHandsOverToFirstPerson) {
+    root->GameStateController().CurrentGameState = game::GameState::PRE_START_GAME;
+    level->Decide(game::LevelResult::NotDecided);
+    rig->SetState(CameraController::CameraState::ThirdPerson_MovingOut);  // as the last level left it
+    rig->Node().SetPosition({0.f, 10.f, -10.f});
+    game::Character& target = Body(Role::Human, {2.f, 0.f, 3.f});
+    auto& driver = platform::GameObject::Create("Pre-start").Add<PreStartDriver>();
+    driver.rig = rig;
+    driver.target = &target;
+    const size_t tweensBefore = platform::tween::LiveCount();
+    Step(2);
+    EXPECT_EQ(rig->State(), CameraController::CameraState::ThirdPerson_MovingIn);
+    EXPECT_EQ(platform::tween::LiveCount(), tweensBefore + 4) << "one zoom: a look, a turn, a move, a delayed call";
+    EXPECT_FALSE(target.CanMove());
+
+    StepSeconds(1.1f);
+    EXPECT_EQ(target.GetPerspectiveCamera()->GetPerspective(), game::Perspective::FirstPerson);
+    EXPECT_EQ(rig->State(), CameraController::CameraState::ThirdPerson_MovingIn) << "still on its way in";
+    StepSeconds(0.5f);
+    EXPECT_TRUE(target.CanMove());
+    EXPECT_EQ(rig->State(), CameraController::CameraState::FirstPerson);
+    EXPECT_NEAR(platform::Distance(rig->Node().Position(), {2.f, kHeadHeight, 3.f}), 0.f, 1e-3f);
 }
 
 TEST_F(CameraRigTest, ARecoilSnapsBothCamerasBackToTheirRestingFieldOfView) {
