@@ -33,9 +33,8 @@ ManualMover::ManualMover(Character& character) : MoveBehaviour(character) {
     if (!obstacle) obstacle = &body.Add<platform::NavMeshObstacle>();
     obstacle->SetRadius(kObstacleRadius);
     obstacle->SetShape(platform::ObstacleShape::Cylinder);
-    // Euler angles read back in [0, 360): a pivot raised by 20 degrees answers 340, which as it stands would clamp
-    // the new pitch to the floor.
-    rotationY = -platform::DeltaAngle(0.f, cameraTransform->LocalEulerAngles().x);
+    // Signed, or a view raised at a role change would clamp to the floor.
+    rotationY = PitchOf(*cameraTransform);
     rotationX = transform->LocalEulerAngles().y;
 }
 

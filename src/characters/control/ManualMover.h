@@ -2,6 +2,7 @@
 
 #include "characters/control/MoveBehaviour.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
 
 namespace game {
 
@@ -16,6 +17,11 @@ public:
     /// The camera rig's object.
     platform::Transform* CamTransform() const;
 
+    /// The look pitch that a head pivot's local rotation stands for: degrees, positive upward, in [-180, 180).
+    /// Euler angles read back in [0, 360), where a pivot raised by 20 degrees answers 340.
+    static float PitchOf(const platform::Transform& pivot) {
+        return -platform::DeltaAngle(0.f, pivot.LocalEulerAngles().x);
+    }
     /// Look pitch in degrees, positive upward.
     float RotationY() const { return rotationY; }
     /// Yaw in degrees.

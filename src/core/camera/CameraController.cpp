@@ -5,6 +5,7 @@
 
 #include "characters/Character.h"
 #include "core/Layers.h"
+#include "core/camera/CameraFraming.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/level/EnumUti.h"
@@ -28,7 +29,7 @@ constexpr float kFirstPersonDelay = 1.f;  ///< Real seconds after the zoom-in be
 constexpr float kZoomOutTurnSeconds = 0.1f;
 constexpr float kZoomOutMoveSeconds = 1.f;
 const platform::Vec3 kZoomOutEuler{50.f, 0.f, 0.f};  ///< 50 degrees down, facing the world's forward axis.
-constexpr float kRangedZombieLift = 0.5f;            ///< World units above the pull-back point.
+constexpr float kRangedZombieLift = 0.5f;            ///< World units above the pull-back point; humans get none.
 constexpr float kKillerLift = 1.f;
 constexpr float kGroundProbe = 3.f;  ///< World units below the target.
 constexpr float kLobbySeconds = 1.f;
@@ -38,31 +39,6 @@ constexpr float kRecoilScale = 1.5f;
 constexpr float kRecoilSeconds = 0.07f;
 constexpr float kPivotHeightBase = 2.5f;  ///< World units taken off the pivot's height.
 constexpr float kMinHeightOffset = 1.5f;
-constexpr float kFramingPullBack = 0.5f;  ///< World units kept from a wall, plus a tenth of the height offset.
-constexpr float kFramingPullBackPerHeight = 0.1f;
-constexpr int kSpecialBodyA = 13;  ///< Body templates of `ZombieA` that frame differently.
-constexpr int kSpecialBodyB = 14;
-
-struct Framing {
-    float height;
-    platform::Vec2 bias;
-};
-
-Framing RoleFraming(Role role, int prefabIndex) {
-    switch (role) {
-        case Role::NextBot: return {1.75f, {0.65f, 0.f}};
-        case Role::Green: return {1.f, {0.f, 0.f}};
-        case Role::RangedZombie: return {1.f, {0.4f, -0.1f}};
-        case Role::Monster: return {1.25f, {0.65f, 0.f}};
-        case Role::RangedZombieB: return {2.75f, {0.4f, 0.3f}};
-        case Role::RangedZombieC: return {2.25f, {0.5f, 1.25f}};
-        case Role::ZombieA:
-            if (prefabIndex == kSpecialBodyA) return {5.25f, {1.15f, 0.85f}};
-            if (prefabIndex == kSpecialBodyB) return {2.75f, {0.2f, 0.6f}};
-            return {2.75f, {0.8f, 0.6f}};
-        default: return {0.f, {0.f, 0.f}};
-    }
-}
 }  // namespace
 
 void CameraController::LateUpdate() {
@@ -136,13 +112,9 @@ void CameraController::ZoomOut() {
     state = CameraState::ThirdPerson_MovingOut;
     const Role role = target->GetRole();
     const float lift = EnumUti::IsHuman(role) ? 0.f : role == Role::RangedZombie ? kRangedZombieLift : kKillerLift;
-    const platform::Vec3 from = target->Node().Position();
-    const auto hit = platform::Physics::Raycast(from, positionOffsetIngame, platform::Length(positionOffsetIngame),
-                                                platform::MaskOf(layers::kObstacle));
-    const platform::Vec3 basePoint = hit ? hit->point : from + positionOffsetIngame;
+    const platform::Vec3 goal = CameraFraming::PullBackPoint(target->Node().Position(), positionOffsetIngame, lift);
     platform::tween::Rotate(Node(), kZoomOutEuler, kZoomOutTurnSeconds);
-    platform::tween::Move(Node(), basePoint + platform::kUp * lift, kZoomOutMoveSeconds)
-        .SetEase(platform::Ease::OutQuint);
+    platform::tween::Move(Node(), goal, kZoomOutMoveSeconds).SetEase(platform::Ease::OutQuint);
 }
 
 void CameraController::SetupCameraInLobby(LevelManager& level, std::function<void()> done) {
@@ -160,7 +132,7 @@ void CameraController::SetTargetFollow(Character& character) {
     const float pivotHeight = character.GetPerspectiveCamera()->Node().Position().y;
     heightOffset = std::max(pivotHeight - kPivotHeightBase, kMinHeightOffset);
     bias = cameraBias;
-    const Framing framing = RoleFraming(character.GetRole(), character.prefabIndex);
+    const CameraFraming::RoleOffset framing = CameraFraming::ForRole(character.GetRole(), character.prefabIndex);
     heightOffset += framing.height;
     bias += framing.bias;
 }
@@ -212,13 +184,7 @@ void CameraController::Recoil(float magnitude, bool isScope) {
 
 platform::Vec3 CameraController::GetCameraPosition(const platform::Vec3& direction) const {
     const platform::GameObject& pivot = target->GetPerspectiveCamera()->Node();
-    const platform::Vec3 offset =
-        platform::kUp * bias.y + pivot.Right() * bias.x - (cameraOffset + heightOffset) * direction;
-    const float pullBack = kFramingPullBack + kFramingPullBackPerHeight * heightOffset;
-    const auto hit = platform::Physics::Raycast(pivot.Position(), offset, platform::Length(offset) + pullBack,
-                                                platform::MaskOf(layers::kDefault, layers::kObstacle, layers::kDoor));
-    if (hit) return hit->point - platform::Normalize(offset) * pullBack;
-    return pivot.Position() + offset;
+    return CameraFraming::FramingPoint(pivot.Position(), pivot.Right(), bias, cameraOffset, heightOffset, direction);
 }
 
 platform::Vec3 CameraController::GetCameraPosition() const {
