@@ -16,9 +16,19 @@ public:
     std::shared_ptr<CollectibleParameter> rainbowParameter;
     float chanceRainbowSpawn = 0.f;  ///< 0 to 1: odds that a drop is the fleeing pickup.
 
+    /// The player may also move while attacking, and deaths scatter pickups from now on.
+    void StartLevel() override;
+
 protected:
-    void Start() override;
+    /// The player attacks in every frame of play.
+    void Update() override;
     void OnDestroy() override;
+
+private:
+    /// Scatters `minGoldDrop` plus the victim's coins around it as pickups on the navigation mesh.
+    void ScatterCoins(Character& victim, Character* killer);
+    void SpawnPickup(const std::shared_ptr<CollectibleParameter>& parameter, const platform::Vec3& from,
+                     const platform::Vec3& to);
 };
 
 }  // namespace game

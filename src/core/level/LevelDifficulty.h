@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace game {
 
 /// A difficulty asset: how long weapon pickups wait and how much faster the opposing side runs, both growing with the
@@ -13,7 +15,9 @@ public:
         float maxValue = 0.f;
 
         /// `level` below 1 counts as 1.
-        float GetValue(int level) const;
+        float GetValue(int level) const {
+            return std::min(value + increasingValue * float(std::max(level, 1) - 1), maxValue);
+        }
         /// At the current display level.
         float GetValue() const;
     };

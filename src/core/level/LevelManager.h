@@ -8,6 +8,7 @@
 #include "characters/CharacterProperty.h"
 #include "characters/Role.h"
 #include "core/level/LevelResult.h"
+#include "core/level/detail/SideCount.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Component.h"
 
@@ -113,6 +114,8 @@ protected:
     void Awake() override;
     /// Reports in to the game root once the scene has started.
     void Start() override;
+    /// Decides a revived match once play has resumed.
+    void Update() override;
     void OnDestroy() override;
     virtual void SetUpLevelEnvironment();
     virtual void SpawnCharacters(Role playerRole);
@@ -133,6 +136,29 @@ protected:
     LevelResult result = LevelResult::NotDecided;
     std::vector<platform::Ref<BreakableObject>> breakableObjects;
     platform::Vec3 playerDiePose{0.f};
+
+private:
+    /// The configured role, or a random one that sticks for the following starts.
+    Role ChoosePlayerRole();
+    /// On the navigation mesh near `point`, at height 0, facing the map's back, then live again.
+    void SetUpCharacterAt(Character& character, const platform::Vec3& point);
+    void GiveRole(Character& character, Role role, bool isPlayer, int32_t& killersPlaced);
+    void SpawnPickups();
+    /// Position of `character` in `characters`; the cast's size for any other body.
+    size_t CastIndex(const Character& character) const;
+    void OnCharacterRoleChanged(Character& character, Role role);
+    void OnCharacterDie(Character& victim, Character* killer);
+    void SyncCounts();
+    /// Ends the match when the player is dead or one side is gone.
+    void CheckResult();
+    platform::Routine SpawnWeaponPickerAfterDelay();
+    platform::Routine SlowMotionFinish();
+
+    detail::SideCount sideCount;
+    /// Set by a revive: the match is decided again once play resumes with the player back.
+    bool isResultCheckPending = false;
+    /// A frame of play has passed while the check was pending.
+    bool hasPlayResumed = false;
 };
 
 }  // namespace game

@@ -10,6 +10,9 @@ public:
     Role tutorialPlayerRole = Role::Human;
 
 protected:
+    /// Fixes the player's role before the lobby can offer a choice.
+    void Start() override;
+    /// The player also faces straight ahead.
     void SpawnCharacters(Role playerRole) override;
 };
 

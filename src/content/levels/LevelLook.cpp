@@ -1,0 +1,111 @@
+#include "content/levels/LevelLook.h"
+
+#include <array>
+
+#include "content/kit/Textures.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+
+namespace content {
+
+namespace {
+
+/// The faces of a block that can be seen: its top and its four sides. Nobody looks at the underside of the ground.
+constexpr std::array<Vec3, 5> kFaces = {Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)};
+
+/// The corners, normals, texture places and triangles of one mesh being made, by sub-mesh.
+struct MeshData {
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Vec2> uvs;
+    std::vector<std::vector<uint32_t>> indices;
+
+    /// One face of `box`, whose texture repeats every `tile` world units.
+    void AddFace(const Bounds& box, const Vec3& normal, float tile, size_t subMesh) {
+        // The two axes across the face, and the face's place along its normal.
+        const Vec3 u = normal.y != 0.f ? Vec3(1, 0, 0) : Vec3(std::abs(normal.z), 0, std::abs(normal.x));
+        const Vec3 v = normal.y != 0.f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+        const Vec3 middle = box.Center() + normal * (box.Size() / 2.f);
+        const Vec3 halfU = u * (dot(u, box.Size()) / 2.f);
+        const Vec3 halfV = v * (dot(v, box.Size()) / 2.f);
+        const std::array<Vec3, 4> corners = {middle - halfU - halfV, middle + halfU - halfV, middle + halfU + halfV,
+                                             middle - halfU + halfV};
+        const auto base = uint32_t(positions.size());
+        for (const Vec3& corner : corners) {
+            positions.push_back(corner);
+            normals.push_back(normal);
+            uvs.emplace_back(dot(corner, u) / tile, -dot(corner, v) / tile);
+        }
+        // A triangle's front is the side from which its corners run clockwise, which is where its cross points.
+        const bool outward = dot(cross(corners[1] - corners[0], corners[2] - corners[0]), normal) > 0.f;
+        const std::array<uint32_t, 6> order =
+            outward ? std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3} : std::array<uint32_t, 6>{0, 2, 1, 0, 3, 2};
+        if (indices.size() <= subMesh) indices.resize(subMesh + 1);
+        for (uint32_t corner : order) indices[subMesh].push_back(base + corner);
+    }
+
+    platform::MeshPtr Make() const {
+        auto mesh = std::make_shared<platform::Mesh>();
+        mesh->SetPositions(positions);
+        mesh->SetNormals(normals);
+        mesh->SetUvs(uvs);
+        for (size_t subMesh = 0; subMesh < indices.size(); ++subMesh) mesh->SetIndices(indices[subMesh], subMesh);
+        return mesh;
+    }
+};
+
+/// A lit material of a surface's colour or, when the theme paints one, of its texture as it is painted.
+platform::MaterialPtr Surface(const Color& color, const std::optional<Asset>& recipe = std::nullopt) {
+    auto material = std::make_shared<platform::Material>("Lit");
+    material->SetMainColor(recipe ? colors::kWhite : color);
+    if (recipe) {
+        material->SetMainTexture(std::make_shared<platform::Texture>(
+            DrawTexture(*recipe), platform::TextureFilter::Linear, platform::TextureWrap::Repeat));
+    }
+    return material;
+}
+
+}  // namespace
+
+LevelLook::LevelLook(const Theme& theme)
+    : theme(theme),
+      groundMaterials{Surface(theme.floor, theme.floorTexture), Surface(theme.step)},
+      wallMaterials{Surface(theme.wall, theme.wallTexture), Surface(theme.cover)},
+      sky(std::make_shared<platform::Material>("Sky")) {
+    sky->SetColor("_TopColor", theme.skyTop);
+    sky->SetColor("_HorizonColor", theme.skyHorizon);
+    sky->SetColor("_BottomColor", theme.skyBottom);
+}
+
+void LevelLook::Dress(const Level& level, GameObject& ground, GameObject& walls) const {
+    // Sub-meshes: ground and walls first, then raised ground and cover.
+    MeshData groundMesh, wallMesh;
+    for (const LevelBlock& block : level.Blocks()) {
+        const bool isWall = block.kind == CellKind::Wall || block.kind == CellKind::Cover;
+        const size_t subMesh = block.kind == CellKind::Step || block.kind == CellKind::Cover ? 1 : 0;
+        for (const Vec3& face : kFaces) {
+            (isWall ? wallMesh : groundMesh).AddFace(block.box, face, level.grid.CellSize(), subMesh);
+        }
+    }
+    ground.Add<platform::MeshRenderer>(groundMesh.Make()).SetMaterials(groundMaterials);
+    walls.Add<platform::MeshRenderer>(wallMesh.Make()).SetMaterials(wallMaterials);
+
+    platform::RenderSettings::SetSky(sky);
+    platform::RenderSettings::SetAmbient(theme.ambient);
+    platform::RenderSettings::SetFogOn(true);
+    platform::RenderSettings::SetFogColor(theme.fogColor);
+    platform::RenderSettings::SetFogRange(theme.fogStart, theme.fogEnd);
+
+    GameObject& sun = ground.Root().CreateChild("Sun");
+    sun.SetLocalRotation(Euler(theme.sunAngles));
+    auto& light = sun.Add<platform::Light>();
+    light.SetColor(theme.sunColor);
+    light.SetIntensity(theme.sunIntensity);
+}
+
+}  // namespace content

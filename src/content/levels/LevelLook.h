@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "content/levels/Level.h"
+#include "content/levels/Theme.h"
+
+namespace platform {
+class Material;
+}
+
+namespace content {
+
+/// A theme made ready to draw: its materials, with their textures painted, and its sky. Making one reads the whole
+/// theme, so that a theme that does not paint fails before a level is built with it.
+class LevelLook {
+public:
+    explicit LevelLook(const Theme& theme);
+
+    /// Gives a built level the look: one mesh for the ground and one for the walls and cover, each with a material
+    /// per kind of surface, and the sky, fog, ambient light and sun. Textures repeat once per cell.
+    void Dress(const Level& level, GameObject& ground, GameObject& walls) const;
+
+private:
+    Theme theme;
+    std::vector<std::shared_ptr<platform::Material>> groundMaterials;  ///< Floor, then raised ground.
+    std::vector<std::shared_ptr<platform::Material>> wallMaterials;    ///< Walls, then cover.
+    std::shared_ptr<platform::Material> sky;
+};
+
+}  // namespace content

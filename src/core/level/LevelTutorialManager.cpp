@@ -1,0 +1,20 @@
+#include "core/level/LevelTutorialManager.h"
+
+#include "characters/Character.h"
+#include "platform/scene/GameObject.h"
+
+namespace game {
+
+void LevelTutorialManager::Start() {
+    LevelManager::Start();
+    isForcePlayerRole = true;
+    playerRole = tutorialPlayerRole;
+    if (playerRole == Role::NextBot) playerWeaponIndex = 0;
+}
+
+void LevelTutorialManager::SpawnCharacters(Role role) {
+    LevelManager::SpawnCharacters(role);
+    if (Character* body = Player()) body->Node().SetRotation(platform::Quat(1.f, 0.f, 0.f, 0.f));
+}
+
+}  // namespace game
