@@ -7,8 +7,12 @@ class SceneManager;
 namespace content {
 
 inline constexpr int kSplashScene = 0;
+inline constexpr int kMasterScene = 1;
+/// The bonus levels start here, then come the tutorials and then the normal levels.
+inline constexpr int kFirstLevelScene = 2;
 
-/// Fills the build list with the game's scenes, the splash scene first.
+/// Fills the build list with the game's scenes: the splash scene, the master scene, then the bonus, tutorial and
+/// normal levels.
 void BuildGame(platform::SceneManager& scenes);
 
 }  // namespace content

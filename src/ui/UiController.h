@@ -96,6 +96,9 @@ public:
     void ActiveTutorial(bool isActive);
 
 private:
+    void SetLensTransparency(float value);
+    void SetLensBlood(float value);
+
     MaterialPtr lenMaterial;
     int lenTranparencyID = 0;
     int lenBloodID = 0;

@@ -19,6 +19,12 @@ public:
     void SplashBlood();
 
 private:
+    void OnDisable() override;
+    platform::Routine Splash();
+    platform::Routine FadeDecal();
+    void SetDecalAlpha(float alpha);
+    static platform::Routine ResumeAfterInterruption(platform::Ref<BloodController> splash);
+
     bool isSplashing = false;
 };
 

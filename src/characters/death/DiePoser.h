@@ -28,6 +28,9 @@ public:
     static DiePoser* SpawnDiePoser(Character* killer, Character& decedent);
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
+
     platform::Ref<Character> decendent;
 };
 
@@ -40,6 +43,8 @@ public:
         platform::Vec3 hitBend{0.f};
     };
     std::vector<HitCollider> hitColliders;
+
+    void Initialize(Character* killer, Character& decedent) override;
 };
 
 /// A gunner's death pose, with blood from the head.
@@ -47,6 +52,8 @@ class GunnerDiePoser : public RagdollDiePoser {
 public:
     platform::Ref<platform::Collider> head;
     platform::Ref<platform::ParticleSystem> bloodSplashFromHeadFx;
+
+    void Initialize(Character* killer, Character& decedent) override;
 };
 
 }  // namespace game

@@ -27,9 +27,12 @@ public:
 
 private:
     void Awake() override;
+    platform::Routine Freeze();
 
     platform::Vec3 DefaultLocalPosition{0.f};  ///< Taken at creation.
     platform::Quat DefaultLocalRotation{1.f, 0.f, 0.f, 0.f};
+    std::vector<platform::Vec3> cachedPositions;  ///< Each bone's local pose when the ragdoll was switched on.
+    std::vector<platform::Quat> cachedRotations;
 };
 
 }  // namespace game

@@ -17,9 +17,11 @@ public:
     float speed = 0.1f;  ///< Per frame, not scaled by frame time.
 
 private:
+    void Start() override;
     void Update() override;
 
     platform::Ref<platform::Renderer> rend;
+    MaterialPtr material;  ///< The slot's own copy.
     float value = 0.f;
 };
 

@@ -22,6 +22,15 @@ public:
 private:
     void Start() override;
     void OnDestroy() override;
+    void ChooseFace();
+    void SetBackColor(const platform::Color& color);
+    void SetStrength(float strength);
+    void OnCharacterKilled(Character& killer, Character& victim);
+    void OnCharacterDied(Character& victim, Character* killer);
+    /// Back on the body after a revive or renewal; a renewal also picks the face again.
+    void Restore(bool chooseFace);
+    platform::Routine Flash();
+    platform::Routine Fade();
 
     platform::Ref<Character> character;  ///< Found among the parents.
     MaterialPtr imgMaterial;             ///< The picture's own copy.

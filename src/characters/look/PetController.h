@@ -23,11 +23,15 @@ public:
     void Init(Character& owner);
     int Id() const { return id; }
     void SetId(int newId) { id = newId; }
-    float Speed() const { return speed; }
+    /// World units per second: the owner's speed, or the pet's own when that is higher.
+    float Speed() const;
     platform::Animator* GetAnimator() const { return animator.Get(); }
 
 private:
+    void Awake() override;
     void Update() override;
+    /// The spot behind the owner, picked anew every `offsetTimeDelay` seconds.
+    platform::Vec3 Offset();
 
     platform::Ref<Character> owner;
     int id = -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     ~SkinChanger() override;
 
     Character* GetCharacter() const { return character.Get(); }
+    /// The character whose look this is; at creation it is found among the parents when unset.
+    void SetCharacter(Character& owner);
     const std::vector<platform::Ref<platform::Renderer>>& BodyRenderers() const { return bodyRenderers; }
     platform::MeshRenderer* MeshHat() const { return meshHat.Get(); }
     platform::Renderer* MeshSkill() const { return mesSkill.Get(); }
@@ -80,11 +83,18 @@ public:
 
 private:
     void Awake() override;
+    float LerpUnclampedHeight(float percentage) const;
+    void SetRendererProperty(platform::Renderer& renderer,
+                             const std::function<void(platform::MaterialPropertyBlock&)>& change);
+    const std::vector<platform::TemplateOf<WeaponUser>>& RoleWeapons(Role role) const;
+    platform::Routine CountZombieTime(float duration, float delay);
 
     platform::Ref<Character> character;
+    platform::Ref<platform::GameObject> hatInstance;  ///< The chosen hat's copy, below `hatParentPosition`.
     platform::Ref<platform::MeshRenderer> meshHat;
     platform::Ref<platform::Renderer> mesSkill;
     platform::Ref<WeaponUser> weapon;
+    WeaponType weaponTypeEquipped{};
     int idHat = -1;
     Skin skin = Skin::Default;
     Skill skill = 0;

@@ -11,6 +11,10 @@ namespace game {
 class SkinCharacter : public platform::Component {
 public:
     std::vector<platform::Ref<platform::Renderer>> renderers;
+
+private:
+    /// Wears the equipped skin each time it is shown.
+    void OnEnable() override;
 };
 
 }  // namespace game

@@ -8,6 +8,14 @@ namespace game {
 /// Remote configuration values. The caller's default answers until the remote values are active and hold the key.
 class TolvikRemoteConfig {
 public:
+    /// Fetched values older than this are fetched again.
+    static constexpr float kCacheExpirySeconds = 3.f * 60.f * 60.f;
+
+    /// Sets the service up once: empty defaults, and the cached values kept under "CONFIG_CACHED".
+    static void RemoteConfigServiceInit();
+    /// One fetch, activated when it succeeds.
+    static void FetchData();
+
     static bool GetBoolConfig(std::string_view key, bool defaultValue);
     static int GetIntConfig(std::string_view key, int defaultValue);
     static float GetFloatConfig(std::string_view key, float defaultValue);

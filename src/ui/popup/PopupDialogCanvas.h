@@ -17,8 +17,12 @@ public:
     platform::Ref<platform::Button> btnClose;
 
     void Show(const std::string& message);
+    /// Also plays the button click.
     void Hide();
     bool IsShow() const { return isShow; }
+
+protected:
+    void OnAwake() override;
 
 private:
     bool isShow = false;

@@ -6,6 +6,7 @@
 #include "core/PlatformTypes.h"
 #include "core/services/Singleton.h"
 #include "platform/scene/Ref.h"
+#include "platform/tween/Tween.h"
 
 namespace game {
 
@@ -21,8 +22,13 @@ public:
     void Hide();
     bool IsShow() const { return isShow; }
 
+protected:
+    void OnAwake() override;
+
 private:
     bool isShow = false;
+    /// The pending time-out, if any.
+    platform::Tween timeOut;
 };
 
 }  // namespace game

@@ -1,0 +1,60 @@
+#include "content/master/LevelScenes.h"
+
+#include <algorithm>
+
+#include "content/levels/Level.h"
+#include "content/levels/LevelBuilder.h"
+#include "core/level/LevelCounterStrikeManager.h"
+#include "core/level/LevelManager.h"
+#include "core/level/LevelTutorialManager.h"
+#include "platform/scene/Scene.h"
+
+namespace content {
+
+namespace {
+
+/// The controller that the file asks for, on its own root, made before the rest of the level so that it wakes first.
+LevelManager& AddController(GameObject& root, const Level& level) {
+    switch (level.controller) {
+        case LevelController::Tutorial: {
+            auto& tutorial = root.Add<LevelTutorialManager>();
+            if (level.playerRole) tutorial.tutorialPlayerRole = *level.playerRole;
+            return tutorial;
+        }
+        case LevelController::ConstantAttack: return root.Add<LevelCounterStrikeManager>();
+        case LevelController::Normal: break;
+    }
+    auto& manager = root.Add<LevelManager>();
+    if (level.playerRole) {
+        manager.isForcePlayerRole = true;
+        manager.playerRole = *level.playerRole;
+    }
+    return manager;
+}
+
+}  // namespace
+
+void LevelScenes::Build(Scene& scene, const Level& level, const Placers& placers) {
+    GameObject& controllerRoot = scene.Create("LevelManager");
+    LevelManager& manager = AddController(controllerRoot, level);
+    manager.mapCenter = level.mapCenter;
+    manager.mapSize = level.mapSize;
+    manager.levelTime = level.levelTime;
+    manager.adsInMiddle = level.adsInMiddle;
+    manager.characterProperty = level.cast;
+    for (const Vec3& spawn : level.spawns) manager.characterPositions.emplace_back(spawn);
+    GameObject& overview = controllerRoot.CreateChild("LobbyCamera", level.lobbyCamera.position);
+    overview.SetRotation(level.lobbyCamera.rotation);
+    manager.mapCamera = overview;
+
+    Level built = level;
+    std::erase_if(built.placements, [&placers](const Asset& entry) {
+        const std::string kind = entry.Get<std::string>("kind");
+        return !placers.contains(kind) && std::ranges::find(kKindsToCome, kind) != kKindsToCome.end();
+    });
+    const LevelBuilder builder(placers);
+    GameObject& root = builder.Build(built, scene);
+    builder.Place(built, root, manager);
+}
+
+}  // namespace content

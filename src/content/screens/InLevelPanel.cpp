@@ -1,0 +1,82 @@
+#include "content/screens/InLevelPanel.h"
+
+#include "characters/control/PlayerController.h"
+#include "characters/control/PlayerHUD.h"
+#include "content/kit/ScreenLayout.h"
+#include "content/screens/StartHidden.h"
+#include "core/input/InputManager.h"
+#include "core/input/RotationJoystick.h"
+#include "core/input/TouchButton.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Joystick.h"
+#include "platform/widgets/KeyTap.h"
+#include "platform/widgets/LookArea.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/SpriteImage.h"
+#include "platform/widgets/Text.h"
+#include "ui/UiController.h"
+
+namespace content {
+
+namespace {
+
+/// Canvas units that the thumb moves from where it landed for a full push.
+constexpr float kStickRadius = 110.f;
+
+TouchButton& AddTouchButton(const ScreenLayout& layout, std::string_view name, platform::Key key) {
+    GameObject& object = layout.Field(name);
+    auto& button = object.Add<TouchButton>();
+    button.targetImage = object.Get<platform::SpriteImage>();
+    platform::BindKeyTap(key, button);
+    return button;
+}
+
+}  // namespace
+
+GameObject& InLevelPanel::BuildControls(GameObject& parent, UiController& ui) {
+    GameObject& root = parent.CreateChild("Controls");
+    const ScreenLayout layout = ScreenLayout::Build(root, std::string(kControlsFile));
+
+    auto& stick = layout.Field("MoveArea").Add<platform::Joystick>();
+    stick.background = layout.Get<platform::RectTransform>("StickRing");
+    stick.handle = layout.Get<platform::RectTransform>("StickKnob");
+    stick.radius = kStickRadius;
+    InputManager::SetJoystick(&stick);
+    layout.Field("LookArea").Add<platform::LookArea>();
+    layout.Field("LookArea").Add<RotationJoystick>();
+
+    GameObject& buttons = layout.Field("Buttons");
+    auto& panel = buttons.Add<PlayerController>();
+    panel.JumpButton = AddTouchButton(layout, "Jump", kJumpKey);
+    panel.ReloadButton = AddTouchButton(layout, "Reload", kReloadKey);
+    panel.SwitchWeaponButton = AddTouchButton(layout, "Switch", kSwitchKey);
+    GameObject& crosshair = layout.Field("Crosshair");
+    panel.crosshair = crosshair;
+
+    auto& pause = layout.Get<platform::Button>("Pause");
+    platform::BindKeyTap(kPauseKey, pause);
+
+    ui.canvasController = root;
+    ui.playerControllerCanvas = buttons;
+    ui.crosshair = crosshair;
+    ui.objJoyStick = layout.Field("MoveArea");
+    ui.pauseButton = pause;
+    StartHidden::Add(root);
+    return root;
+}
+
+GameObject& InLevelPanel::BuildHud(GameObject& parent, UiController& ui) {
+    GameObject& root = parent.CreateChild("PlayerHUD");
+    const ScreenLayout layout = ScreenLayout::Build(root, std::string(kHudFile));
+    auto& hud = root.Add<PlayerHUD>();
+    hud.healthImg = layout.Get<platform::SpriteImage>("HealthFill");
+    hud.healthTxt = layout.Get<platform::Text>("HealthText");
+    hud.gunMagazineSection = layout.Field("Magazine");
+    hud.gunLoadImg = layout.Get<platform::SpriteImage>("BulletsFill");
+    hud.gunLoadTxt = layout.Get<platform::Text>("BulletText");
+    ui.playerHUD = hud;
+    StartHidden::Add(root);
+    return root;
+}
+
+}  // namespace content

@@ -1,0 +1,177 @@
+#include "pickups/collect/CollectibleResourceProcessor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "characters/Character.h"
+#include "characters/look/DataTextureSkin.h"
+#include "characters/look/SkinChanger.h"
+#include "core/data/Profile.h"
+#include "core/flow/GameManager.h"
+#include "pickups/collect/Collector.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "platform/tween/Tweens.h"
+#include "services/analytics/Analytics.h"
+#include "weapons/WeaponUser.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kProfileTag = "Collectible";
+
+// Halves go to the even neighbour, as the profile's amounts are counted.
+int32_t RoundAmount(float amount) {
+    return int32_t(std::nearbyint(amount));
+}
+
+}  // namespace
+
+CollectibleResourceProcessor::CollectibleResourceProcessor(const CollectibleResource& resource, Collector& collector)
+    : collector(&collector), resource(resource), timeCollected(platform::Time::Now()) {}
+
+std::unique_ptr<CollectibleResourceProcessor> CollectibleResourceProcessor::Make(const CollectibleResource& resource,
+                                                                                 Collector& collector) {
+    switch (resource.collectibleType) {
+        case CollectibleType::Gold:
+        case CollectibleType::Key:
+        case CollectibleType::Letter: return std::make_unique<PlayerResourceProcessor>(resource, collector);
+        case CollectibleType::Shield: return std::make_unique<ShieldProcessor>(resource, collector);
+        case CollectibleType::Invisible: return std::make_unique<InvisibleResourceProcessor>(resource, collector);
+        default: return std::make_unique<CollectibleResourceProcessor>(resource, collector);
+    }
+}
+
+bool CollectibleResourceProcessor::IsAvailable() const {
+    if (resource.effectiveTime < 0.f) return true;
+    return platform::Time::Now() - timeCollected <= resource.effectiveTime;
+}
+
+PlayerResourceProcessor::PlayerResourceProcessor(const CollectibleResource& resource, Collector& collector)
+    : CollectibleResourceProcessor(resource, collector) {
+    const Character& owner = collector.GetCharacter();
+    GameManager* root = GameManager::Instance();
+    // A computer character's coins stay in its store, where only the counter-strike level reads them.
+    if (!owner.IsPlayer() || !root) return;
+    switch (resource.collectibleType) {
+        case CollectibleType::Key:
+            root->GetProfile().AddKey(RoundAmount(resource.amount), std::string(kProfileTag));
+            Analytics::LogCollectKeyFirst(root->CurrentLevel());
+            Analytics::LogCollectKeySecond(root->CurrentLevel());
+            break;
+        case CollectibleType::Gold:
+            root->GetProfile().AddGold(RoundAmount(resource.amount), std::string(kProfileTag));
+            break;
+        default: break;
+    }
+}
+
+ShieldProcessor::ShieldProcessor(const CollectibleResource& resource, Collector& collector)
+    : CollectibleResourceProcessor(resource, collector) {
+    Character& owner = collector.GetCharacter();
+    if (owner.protectionBarrier) owner.protectionBarrier->SetActive(true);
+    owner.SetCanDie(false);
+    // A shield that never expires has no end to wait for.
+    if (resource.effectiveTime < 0.f || std::isinf(resource.effectiveTime)) return;
+    delayedCall = platform::tween::DelayedCall(owner.Node(), resource.effectiveTime, [this] { End(); });
+    delayedCall.SetRealTime();
+}
+
+ShieldProcessor::~ShieldProcessor() {
+    delayedCall.Kill();
+}
+
+void ShieldProcessor::Clear() {
+    delayedCall.Kill();
+    End();
+}
+
+void ShieldProcessor::End() {
+    Character& owner = collector->GetCharacter();
+    if (owner.protectionBarrier) owner.protectionBarrier->SetActive(false);
+    owner.SetCanDie(true);
+}
+
+InvisibleResourceProcessor::InvisibleResourceProcessor(const CollectibleResource& resource, Collector& collector)
+    : CollectibleResourceProcessor(resource, collector) {
+    const auto* stack = collector.GetProcessors(resource);
+    if (stack && !stack->empty()) {
+        // Only the newest effect of a stack gives the looks back, and it gives back those before the first.
+        for (const auto& earlier : *stack) {
+            if (auto* invisible = dynamic_cast<InvisibleResourceProcessor*>(earlier.get())) {
+                invisible->canTurnVisible = false;
+                originalMaterials = invisible->originalMaterials;
+            }
+        }
+    } else if (const SkinChanger* skin = collector.GetCharacter().GetSkinChanger()) {
+        for (const platform::Ref<platform::Renderer>& renderer : skin->BodyRenderers()) {
+            if (renderer) originalMaterials->emplace_back(renderer, renderer->Materials());
+        }
+    }
+    TurnInvisible();
+    if (resource.effectiveTime >= 0.f && !std::isinf(resource.effectiveTime)) {
+        endTimer = platform::timers::After(*this, resource.effectiveTime, [this] { TurnVisible(); });
+    }
+}
+
+void InvisibleResourceProcessor::Clear() {
+    TurnVisible();
+    endTimer.Stop();
+}
+
+void InvisibleResourceProcessor::TurnInvisible() {
+    if (!isVisible) return;
+    Character& owner = collector->GetCharacter();
+    if (SkinChanger* skin = owner.GetSkinChanger()) {
+        skin->WeaponChanged.Add(this, [this](SkinChanger&, WeaponUser& model) { HideWeapon(&model); });
+    }
+    isVisible = false;
+    for (const auto& [renderer, materials] : *originalMaterials) {
+        if (renderer) Hide(*renderer);
+    }
+    canTurnVisible = true;
+    HideWeapon(owner.GetSkinChanger() ? owner.GetSkinChanger()->Weapon() : nullptr);
+    owner.SetCanDie(false);
+}
+
+void InvisibleResourceProcessor::HideWeapon(WeaponUser* model) {
+    if (!canTurnVisible || !model) return;
+    for (platform::Renderer* renderer : model->Node().GetAllInChildren<platform::Renderer>(true)) {
+        const bool isRecorded = std::any_of(originalMaterials->begin(), originalMaterials->end(),
+                                            [&](const auto& entry) { return entry.first.Get() == renderer; });
+        if (!isRecorded) originalMaterials->emplace_back(renderer, renderer->Materials());
+        Hide(*renderer);
+    }
+}
+
+void InvisibleResourceProcessor::Hide(platform::Renderer& renderer) const {
+    const Character& owner = collector->GetCharacter();
+    if (!owner.IsPlayer()) {
+        renderer.SetEnabled(false);
+        return;
+    }
+    const GameManager* root = GameManager::Instance();
+    if (root && root->dataTextureSkin) renderer.SetMaterials({root->dataTextureSkin->InvisibleMaterial});
+}
+
+void InvisibleResourceProcessor::TurnVisible() {
+    if (isVisible) return;
+    isVisible = true;
+    if (!canTurnVisible) return;
+    Character& owner = collector->GetCharacter();
+    if (SkinChanger* skin = owner.GetSkinChanger()) skin->WeaponChanged.Remove(this);
+    for (const auto& [renderer, materials] : *originalMaterials) {
+        if (!renderer) continue;
+        if (owner.IsPlayer()) {
+            renderer->SetMaterials(materials);
+        } else {
+            renderer->SetEnabled(true);
+        }
+    }
+    canTurnVisible = false;
+    owner.SetCanDie(true);
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "pickups/quest/SideQuestManager.h"
+
+#include "core/level/EnumUti.h"
+#include "core/level/LevelManager.h"
+#include "core/services/Yielders.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Random.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/Tweens.h"
+
+namespace game {
+
+void SideQuestManager::Awake() {
+    Slot& slot = platform::AppState<Slot>();
+    // The first manager stays in force; a later one removes itself.
+    if (slot.instance && slot.instance.Get() != this) {
+        platform::Destroy(Node());
+        return;
+    }
+    slot.instance = this;
+}
+
+void SideQuestManager::DelayInit() {
+    StartRoutine(InitAfterDelay());
+}
+
+platform::Routine SideQuestManager::InitAfterDelay() {
+    co_await Yielders::Get(kInitDelay);
+    Init();
+}
+
+void SideQuestManager::Init() {
+    const LevelManager* level = LevelManager::Instance();
+    if (level && EnumUti::IsHuman(level->playerRole)) {
+        if (excludeQuests.empty()) {
+            for (int i = 1; i < int(quests.size()); ++i) excludeQuests.push_back(i);
+        }
+        if (excludeQuests.empty()) return;
+        const size_t drawn = platform::Random().Index(excludeQuests.size());
+        currentQuest = excludeQuests[drawn];
+        excludeQuests.erase(excludeQuests.begin() + std::ptrdiff_t(drawn));
+    } else {
+        currentQuest = 0;
+    }
+    if (platform::GameObject* quest = Chosen()) quest->SetActive(true);
+
+    if (!beginTween || !endTween) return;
+    Node().SetPosition(beginTween->Position());
+    Node().SetLocalScale(beginTween->LocalScale());
+    platform::tween::Move(Node(), endTween->Position(), kPanelSeconds).SetDelay(kPanelDelay);
+    platform::tween::Scale(Node(), kPanelScale, kPanelSeconds).SetDelay(kPanelDelay);
+}
+
+void SideQuestManager::Show() {
+    if (platform::GameObject* quest = Chosen()) quest->SetActive(true);
+}
+
+void SideQuestManager::Hide() {
+    if (platform::GameObject* quest = Chosen()) quest->SetActive(false);
+}
+
+platform::GameObject* SideQuestManager::Chosen() const {
+    if (currentQuest < 0 || currentQuest >= int(quests.size())) return nullptr;
+    return quests[size_t(currentQuest)].Get();
+}
+
+}  // namespace game

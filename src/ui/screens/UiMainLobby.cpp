@@ -1,0 +1,9 @@
+#include "ui/screens/UiMainLobby.h"
+
+namespace game {
+
+void UiMainLobby::ActiveMainLobby() {
+    Show(true, true);
+}
+
+}  // namespace game
