@@ -6,10 +6,14 @@
 #include "characters/Character.h"
 #include "characters/Health.h"
 #include "characters/RoleData.h"
+#include "core/audio/SoundData.h"
+#include "core/audio/SoundManager.h"
 #include "core/camera/PerspectiveCamera.h"
+#include "core/data/PlayerDataManager.h"
 #include "core/flow/GameManager.h"
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -30,7 +34,7 @@ public:
     }
 };
 
-/// A game root with data for every role and one body template whose head pivot stands 1.6 units up.
+/// A game root, not running, with data for every role and one body template whose head pivot stands 1.6 units up.
 class RigWorld : public WorldTest {
 protected:
     static constexpr float kRoleSpeed = 4.f;  ///< World units per second.
@@ -39,6 +43,14 @@ protected:
     RigWorld() {
         platform::GameObject& object = platform::GameObject::Create("game");
         object.SetActive(false);
+        // The game root reads the player's data as it wakes, and the characters play their sounds through it.
+        object.Add<game::PlayerDataManager>();
+        auto& sound = object.Add<game::SoundManager>();
+        sound.soundData = &object.Add<game::SoundData>();
+        sound.bgMusic = &object.CreateChild("Music").Add<platform::AudioSource>();
+        sound.fxSound = &object.CreateChild("Effects").Add<platform::AudioSource>();
+        sound.fxSoundFootStep = &object.CreateChild("Footsteps").Add<platform::AudioSource>();
+        sound.endGameSound = &object.CreateChild("EndGame").Add<platform::AudioSource>();
         root = &object.Add<game::GameManager>();
         for (int value = 0; value < game::kRoleCount; ++value) root->roleDatas.push_back(MakeData(game::Role(value)));
         root->characterPrefabs.push_back(
@@ -53,6 +65,9 @@ protected:
                 character.attackSound.resize(2);
             })));
         object.SetActive(true);
+        // The tests drive the camera and the controls by hand: the root neither loads level scenes nor runs the game
+        // states.
+        root->SetEnabled(false);
     }
 
     static std::shared_ptr<game::RoleData> MakeData(game::Role role) {
