@@ -49,9 +49,10 @@ void ManualMover::Move() {
     previousPosition = transform->Position();
     const platform::Vec3 velocity = GetNextPosition();
     nextPosition = velocity;
+    // The rise goes first: the walk that follows ends the frame and so decides whether the body stands on the ground.
+    Jump();
     if (characterController) characterController->SimpleMove(velocity);
     SetMovingState(velocity != platform::Vec3(0.f));
-    Jump();
 }
 
 void ManualMover::RotateFPS() {
@@ -87,8 +88,8 @@ void ManualMover::Jump() {
     } else if (!isJumpDown) {
         jumpSpeed = std::max(0.f, jumpSpeed - kJumpDecay * frame);
     }
-    // Outside the controller's own move: its next move carries it up from where it stood, stopping at a ceiling.
-    transform->SetPosition(transform->Position() + platform::kUp * (jumpSpeed * frame));
+    // Swept by the controller, so that a ceiling stops the rise within this frame, before the head's view is drawn.
+    if (jumpSpeed > 0.f && characterController) characterController->Move(platform::kUp * (jumpSpeed * frame));
 }
 
 }  // namespace game

@@ -107,7 +107,7 @@ TEST_F(ManualMoverTest, AJumpUnderACeilingStopsThereAndComesBackDown) {
     driver->mover = mover.get();
     StepSeconds(0.5f);  // settles on the floor
     ASSERT_TRUE(body.GetCharacterController()->IsGrounded());
-    Block({-5.f, 2.6f, -5.f}, {10.f, 1.f, 10.f});  // 0.6 units above the capsule's top
+    Block({0.f, 2.6f, 0.f}, {10.f, 1.f, 10.f});  // 0.6 units above the capsule's top, centred over it
 
     jump->OnPointerDown(1);
     float highest = 0.f;
