@@ -1,0 +1,159 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <string_view>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "playtest/Driver.h"
+#include "support/TempFolder.h"
+
+namespace test {
+namespace {
+
+using nlohmann::ordered_json;
+
+/// Frames that any one step of the road may take: the loading of a level, a camera move, a reveal or a countdown.
+constexpr int kPatienceFrames = 60 * 20;
+/// Frames the player may take to walk up to the killers and meet them.
+constexpr int kHuntFrames = 60 * 60;
+/// A seed whose first level puts a killer where the player can walk to it.
+constexpr uint64_t kReachableSeed = 2;
+/// Screen points of the joystick's rest and of its push straight ahead.
+constexpr int kStickX = 220;
+constexpr int kStickY = 525;
+constexpr int kStickAheadY = 445;
+/// Where a look drag starts, and the degrees of turn that one pixel of drag gives, measured by play.
+constexpr int kLookX = 900;
+constexpr int kLookY = 300;
+constexpr double kDegreesPerPixel = 0.29;
+/// Frames between two steering looks, and the least world units walked in them that is not being stuck.
+constexpr int kSteerFrames = 10;
+constexpr double kStuckDistance = 0.3;
+
+/// A fresh player walks up to the killers by touch alone until the match is decided, then follows the screens.
+class MatchEndTest : public ::testing::Test {
+protected:
+    ordered_json StepUntilState(std::string_view gameState) {
+        for (int frame = 0; frame < kPatienceFrames; ++frame) {
+            driver.Step(1);
+            const ordered_json state = driver.State();
+            if (state["gameState"] == gameState && state["loading"] == false) return state;
+        }
+        ADD_FAILURE() << "never in " << gameState << "; last state " << driver.State().dump();
+        return driver.State();
+    }
+
+    bool IsPressable(std::string_view name) const {
+        for (const ordered_json& widget : driver.Widgets()) {
+            if (widget["name"] == name && widget["pressable"] == true) return true;
+        }
+        return false;
+    }
+
+    std::string TextOf(std::string_view name) const {
+        for (const ordered_json& widget : driver.Widgets()) {
+            if (widget["name"] == name) return widget["text"];
+        }
+        return {};
+    }
+
+    void PressWhenPressable(const std::string& name) {
+        for (int frame = 0; frame < kPatienceFrames && !IsPressable(name); ++frame) driver.Step(1);
+        driver.Press(name);
+    }
+
+    void Run(const std::string& line) {
+        const ordered_json answer = driver.Execute(line);
+        ASSERT_EQ(answer["ok"], true) << line << ": " << answer.dump();
+    }
+
+    /// Turns the view by a drag on the look area; positive degrees turn the way a drag to the right does.
+    void Turn(double degrees) {
+        const int pixels = int(std::lround(degrees / kDegreesPerPixel));
+        Run("touch 2 down " + std::to_string(kLookX) + " " + std::to_string(kLookY));
+        driver.Step(1);
+        const int moves = std::max(1, std::abs(pixels) / 20);
+        for (int move = 1; move <= moves; ++move) {
+            Run("touch 2 move " + std::to_string(kLookX + pixels * move / moves) + " " + std::to_string(kLookY));
+            driver.Step(1);
+        }
+        Run("touch 2 up " + std::to_string(kLookX + pixels) + " " + std::to_string(kLookY));
+        driver.Step(1);
+    }
+
+    /// Holds the stick ahead and steers toward the first living killer until the match leaves play.
+    ordered_json HuntUntilDecided() {
+        Run("touch 1 down " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+        driver.Step(1);
+        Run("touch 1 move " + std::to_string(kStickX) + " " + std::to_string(kStickAheadY));
+        ordered_json state = driver.State();
+        ordered_json previous = state["characters"][0]["position"];
+        int stuck = 0;
+        for (int frame = 0; frame < kHuntFrames; frame += kSteerFrames) {
+            driver.Step(kSteerFrames);
+            state = driver.State();
+            if (state["result"] != "NotDecided") break;
+            const ordered_json& at = state["characters"][0]["position"];
+            const ordered_json* target = nullptr;
+            for (const ordered_json& body : state["characters"]) {
+                if (body["human"] == false && body["alive"] == true) {
+                    target = &body;
+                    break;
+                }
+            }
+            if (!target) break;
+            const double dx = at[0].get<double>() - previous[0].get<double>();
+            const double dz = at[2].get<double>() - previous[2].get<double>();
+            if (std::hypot(dx, dz) < kStuckDistance) {
+                Turn((stuck++ / 3) % 2 == 0 ? 90.0 : -90.0);
+            } else {
+                stuck = 0;
+                const double wantX = (*target)["position"][0].get<double>() - at[0].get<double>();
+                const double wantZ = (*target)["position"][2].get<double>() - at[2].get<double>();
+                double turn = (std::atan2(-wantX, -wantZ) - std::atan2(-dx, -dz)) * 180.0 / std::numbers::pi;
+                turn = std::remainder(turn, 360.0);
+                if (std::abs(turn) > 8.0) Turn(std::clamp(turn, -60.0, 60.0));
+            }
+            previous = driver.State()["characters"][0]["position"];
+        }
+        Run("touch 1 up " + std::to_string(kStickX) + " " + std::to_string(kStickAheadY));
+        driver.Step(1);
+        return driver.State();
+    }
+
+    TempFolder data;
+    playtest::Driver driver{{.dataFolder = data.Path(), .seed = kReachableSeed}};
+};
+
+TEST_F(MatchEndTest, APlayerWhoMeetsTheKillersLosesAndRetriesTheSameLevel) {
+    const ordered_json lobby = StepUntilState("LOBBY");
+    PressWhenPressable("Play");
+    for (int frame = 0; frame < kPatienceFrames && driver.State()["gameState"] == "LOBBY"; ++frame) driver.Step(1);
+    if (driver.State()["gameState"] == "CHOOSE_ROLE") PressWhenPressable("PopupChooseRole/btNoThanks");
+    const ordered_json match = StepUntilState("IN_GAME");
+    ASSERT_EQ(match["characters"][0]["human"], true) << "the first level is played as a human";
+
+    const ordered_json decided = HuntUntilDecided();
+    ASSERT_EQ(decided["result"], "Lose") << decided.dump();
+    EXPECT_EQ(decided["characters"][0]["alive"], false) << "a human player loses by dying";
+
+    const ordered_json ended = StepUntilState("END_GAME");
+    EXPECT_EQ(ended["result"], "Lose");
+    for (int frame = 0; frame < kPatienceFrames && !IsPressable("Retry"); ++frame) driver.Step(1);
+    EXPECT_EQ(TextOf("Title"), "YOU LOSE");
+    EXPECT_TRUE(IsPressable("Revive"));
+    PressWhenPressable("Retry");
+
+    const ordered_json again = StepUntilState("LOBBY");
+    EXPECT_EQ(again["result"], "NotDecided");
+    EXPECT_EQ(again["level"], lobby["level"]) << "a lost level is played again";
+    for (int frame = 0; frame < kPatienceFrames && !IsPressable("Play"); ++frame) driver.Step(1);
+    EXPECT_TRUE(IsPressable("Play")) << "the lobby offers the level again";
+    EXPECT_EQ(again["errors"], 0);
+}
+
+}  // namespace
+}  // namespace test
