@@ -124,27 +124,34 @@ protected:
         return driver.State();
     }
 
+    /// From the first frame into the first level, and on until the player has died there and the lose screen is up;
+    /// answers the lobby's state.
+    ordered_json LoseTheFirstLevel() {
+        const ordered_json lobby = StepUntilState("LOBBY");
+        PressWhenPressable("Play");
+        for (int frame = 0; frame < kPatienceFrames && driver.State()["gameState"] == "LOBBY"; ++frame) driver.Step(1);
+        if (driver.State()["gameState"] == "CHOOSE_ROLE") PressWhenPressable("PopupChooseRole/btNoThanks");
+        const ordered_json match = StepUntilState("IN_GAME");
+        EXPECT_EQ(match["characters"][0]["human"], true) << "the first level is played as a human";
+
+        const ordered_json decided = HuntUntilDecided();
+        EXPECT_EQ(decided["result"], "Lose") << decided.dump();
+        EXPECT_EQ(decided["characters"][0]["alive"], false) << "a human player loses by dying";
+
+        const ordered_json ended = StepUntilState("END_GAME");
+        EXPECT_EQ(ended["result"], "Lose");
+        for (int frame = 0; frame < kPatienceFrames && !IsPressable("Retry"); ++frame) driver.Step(1);
+        EXPECT_EQ(TextOf("Title"), "YOU LOSE");
+        return lobby;
+    }
+
     TempFolder data;
     playtest::Driver driver{{.dataFolder = data.Path(), .seed = kReachableSeed}};
 };
 
 TEST_F(MatchEndTest, APlayerWhoMeetsTheKillersLosesAndRetriesTheSameLevel) {
-    const ordered_json lobby = StepUntilState("LOBBY");
-    PressWhenPressable("Play");
-    for (int frame = 0; frame < kPatienceFrames && driver.State()["gameState"] == "LOBBY"; ++frame) driver.Step(1);
-    if (driver.State()["gameState"] == "CHOOSE_ROLE") PressWhenPressable("PopupChooseRole/btNoThanks");
-    const ordered_json match = StepUntilState("IN_GAME");
-    ASSERT_EQ(match["characters"][0]["human"], true) << "the first level is played as a human";
-
-    const ordered_json decided = HuntUntilDecided();
-    ASSERT_EQ(decided["result"], "Lose") << decided.dump();
-    EXPECT_EQ(decided["characters"][0]["alive"], false) << "a human player loses by dying";
-
-    const ordered_json ended = StepUntilState("END_GAME");
-    EXPECT_EQ(ended["result"], "Lose");
-    for (int frame = 0; frame < kPatienceFrames && !IsPressable("Retry"); ++frame) driver.Step(1);
-    EXPECT_EQ(TextOf("Title"), "YOU LOSE");
-    EXPECT_TRUE(IsPressable("Revive"));
+    const ordered_json lobby = LoseTheFirstLevel();
+    ASSERT_FALSE(HasFailure());
     PressWhenPressable("Retry");
 
     const ordered_json again = StepUntilState("LOBBY");
@@ -153,6 +160,23 @@ TEST_F(MatchEndTest, APlayerWhoMeetsTheKillersLosesAndRetriesTheSameLevel) {
     for (int frame = 0; frame < kPatienceFrames && !IsPressable("Play"); ++frame) driver.Step(1);
     EXPECT_TRUE(IsPressable("Play")) << "the lobby offers the level again";
     EXPECT_EQ(again["errors"], 0);
+}
+
+TEST_F(MatchEndTest, TheFirstLevelsReviveIsFreeAndPlaysOnWhereThePlayerFell) {
+    LoseTheFirstLevel();
+    ASSERT_FALSE(HasFailure());
+    const ordered_json fallen = driver.State();
+    PressWhenPressable("Revive");
+
+    const ordered_json revived = StepUntilState("REVIVE");
+    EXPECT_EQ(revived["result"], "NotDecided");
+    EXPECT_EQ(revived["characters"][0]["alive"], true);
+    EXPECT_EQ(revived["level"], fallen["level"]);
+    EXPECT_EQ(TextOf("Title"), "") << "the lose screen closes";
+    const ordered_json playing = StepUntilState("IN_GAME");
+    EXPECT_EQ(playing["characters"][0]["alive"], true);
+    EXPECT_LE(playing["clock"].get<double>(), fallen["clock"].get<double>()) << "the same match goes on";
+    EXPECT_EQ(playing["errors"], 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/audio/SoundData.h"
 #include "core/audio/SoundManager.h"
 #include "core/flow/GameManager.h"
+#include "core/level/LevelManager.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "ui/UiController.h"
@@ -48,6 +49,17 @@ void BindLeave(platform::Button& button, UICanvas& screen, std::string placement
             game->ShowInterAdsEndGame(placement);
             game->LoadLevel();
         }
+    });
+}
+
+/// The first level's revive needs no video, so the lose screen's button brings the player back at once there.
+void BindFreeRevive(platform::Button& button, UICanvas& screen) {
+    button.onClick.Add(&screen, [&screen] {
+        GameManager* game = GameManager::Instance();
+        if (!game || game->GetDataLevel().displayLevel != 1) return;
+        if (LevelManager* level = LevelManager::Instance()) level->ResetTimeShowAd();
+        screen.Show(false, true);
+        game->Revive();
     });
 }
 
@@ -94,6 +106,7 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
         auto [root, layout] = Screen(parent, "UiLose", "lose");
         auto& lose = Finish<UiLose>(*root);
         BindLeave(layout.Get<platform::Button>("Retry"), lose, "end_game_lose");
+        BindFreeRevive(layout.Get<platform::Button>("Revive"), lose);
         ui.uiLose = lose;
     }
     {

@@ -25,7 +25,7 @@ void ReviveAction::OnEnter() {
     player.SetCanMove(true);
     player.SetCanDie(false);
     camera.SetIngameMask();
-    SideQuestManager::Instance()->Show();
+    if (SideQuestManager* quests = SideQuestManager::Instance()) quests->Show();
 }
 
 void ReviveAction::OnExit() {
