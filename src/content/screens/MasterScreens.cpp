@@ -26,8 +26,8 @@ namespace content {
 
 namespace {
 
-/// A screen's object below `parent`, laid out from `file`. The object is named after the screen's class, which is
-/// recorded for its widgets' names.
+/// A screen's object below `parent`, laid out from `file`. The object is named after the screen's class (a screen of
+/// no class of its own, after its field of the registry), and its widgets' names begin with that name.
 std::pair<GameObject*, ScreenLayout> Screen(GameObject& parent, std::string name, std::string_view file) {
     GameObject& root = parent.CreateChild(std::move(name));
     WidgetNames::SetScreen(root, root.name);
