@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "content/screens/WidgetNames.h"
 #include "platform/input/Input.h"
 #include "platform/media/Picture.h"
 #include "platform/outside/CallLog.h"
@@ -287,8 +288,10 @@ TEST_F(DriverTest, TheGalleryAnswersTheNamedFileInALaterFrame) {
 TEST_F(DriverTest, WidgetsListTheShownButtonsAndLabelsAndPressTapsOnlyAPressableOne) {
     Run("step 1");
     platform::GameObject& lobby = MakeStretched(MakeCanvas({800.f, 600.f}), "Lobby", {0.f, 0.f}, {1.f, 1.f});
+    content::WidgetNames::SetScreen(lobby, "UiMainLobby");
     int playClicks = 0, shopClicks = 0, lockedClicks = 0;
     platform::Button& play = MakeButton(lobby, "Play", {200.f, 500.f}, playClicks);
+    content::WidgetNames::SetField(play.Node(), "UiMainLobby", "btnPlay");
     auto& label = MakeStretched(play.Node(), "Label", {0.f, 0.f}, {1.f, 1.f}).Add<platform::Text>();
     label.SetText("PLAY");
     label.raycastTarget = false;
@@ -296,6 +299,12 @@ TEST_F(DriverTest, WidgetsListTheShownButtonsAndLabelsAndPressTapsOnlyAPressable
     MakeRect(lobby, "Cover", {600.f, 500.f}, {300.f, 300.f}).Add<platform::SpriteImage>();
     MakeButton(lobby, "Locked", {200.f, 200.f}, lockedClicks).interactable = false;
     MakeRect(lobby, "Title", {400.f, 300.f}, {300.f, 50.f}).Add<platform::Text>().SetText("Welcome");
+    // A canvas of no recorded screen stands for its screen itself.
+    platform::GameObject& hud = MakeCanvas({800.f, 600.f});
+    hud.name = "Hud";
+    MakeRect(MakeStretched(hud, "Top", {0.f, 0.f}, {1.f, 1.f}), "Score", {400.f, 20.f}, {100.f, 40.f})
+        .Add<platform::Text>()
+        .SetText("7");
     Run("step 1");
 
     const auto widget = [](const char* name, float x, float y, float width, float height, const char* text,
@@ -306,19 +315,21 @@ TEST_F(DriverTest, WidgetsListTheShownButtonsAndLabelsAndPressTapsOnlyAPressable
                             {"pressable", pressable}};
     };
     EXPECT_EQ(Run("widgets")["widgets"], ordered_json::array({
-                                             widget("Lobby/Play", 100, 50, 200, 100, "PLAY", true),
-                                             widget("Lobby/Play/Label", 100, 50, 200, 100, "PLAY", false),
-                                             widget("Lobby/Shop", 500, 50, 200, 100, "", false),
-                                             widget("Lobby/Locked", 100, 350, 200, 100, "", false),
-                                             widget("Lobby/Title", 250, 275, 300, 50, "Welcome", false),
+                                             widget("UiMainLobby/btnPlay", 100, 50, 200, 100, "PLAY", true),
+                                             widget("UiMainLobby/Play/Label", 100, 50, 200, 100, "PLAY", false),
+                                             widget("UiMainLobby/Shop", 500, 50, 200, 100, "", false),
+                                             widget("UiMainLobby/Locked", 100, 350, 200, 100, "", false),
+                                             widget("UiMainLobby/Title", 250, 275, 300, 50, "Welcome", false),
+                                             widget("Hud/Top/Score", 350, 560, 100, 40, "7", false),
                                          }));
 
-    for (const char* unpressable : {"press Lobby/Shop", "press Lobby/Locked", "press Lobby/Play/Label",
-                                    "press Lobby/Cover", "press Canvas/Lobby/Play"}) {
+    for (const char* unpressable :
+         {"press UiMainLobby/Shop", "press UiMainLobby/Locked", "press UiMainLobby/Play/Label",
+          "press UiMainLobby/Cover", "press UiMainLobby/Play", "press Lobby/btnPlay", "press Canvas/Lobby/Play"}) {
         EXPECT_EQ(driver->Execute(unpressable)["ok"], false) << unpressable;
     }
     EXPECT_EQ(driver->Frame(), 2) << "a press that fails runs no frame";
-    EXPECT_EQ(Run("press Lobby/Play")["frame"], 5);
+    EXPECT_EQ(Run("press UiMainLobby/btnPlay")["frame"], 5);
     EXPECT_EQ(playClicks, 1);
     EXPECT_EQ(shopClicks + lockedClicks, 0);
     EXPECT_TRUE(platform::Input::Touches().empty()) << "the finger is lifted";

@@ -69,11 +69,11 @@ TEST_F(MainRoadTest, AFreshPlayerGoesFromTheLobbyIntoAMatch) {
     EXPECT_EQ(lobby["result"], "NotDecided");
     EXPECT_EQ(lobby["characters"], ordered_json::array()) << "the cast comes with the role reveal";
 
-    PressWhenPressable("Play");
+    PressWhenPressable("UiMainLobby/Play");
     if (StepUntil("past the lobby", [](const ordered_json& state) {
             return state["gameState"] != "LOBBY";
         })["gameState"] == "CHOOSE_ROLE") {
-        PressWhenPressable("PopupChooseRole/btNoThanks");
+        PressWhenPressable("PopupChooseRole/NoThanks");
     }
 
     const ordered_json reveal = StepUntilState("SHOW_ROLE");
@@ -91,7 +91,7 @@ TEST_F(MainRoadTest, AFreshPlayerGoesFromTheLobbyIntoAMatch) {
     EXPECT_GT(killers, 0);
     std::string shownRole(player["role"].get<std::string>());
     for (char& c : shownRole) c = char(std::toupper(static_cast<unsigned char>(c)));
-    EXPECT_EQ(TextOf("RoleCard/RoleName"), shownRole) << "the reveal names the player's role";
+    EXPECT_EQ(TextOf("UiShowRole/txtRole"), shownRole) << "the reveal names the player's role";
 
     const ordered_json countdown = StepUntilState("PRE_START_GAME");
     EXPECT_EQ(countdown["characters"][0]["role"], player["role"]) << "the revealed role is the one played";
@@ -100,7 +100,7 @@ TEST_F(MainRoadTest, AFreshPlayerGoesFromTheLobbyIntoAMatch) {
     EXPECT_EQ(match["result"], "NotDecided");
     EXPECT_EQ(match["timeScale"], 1.0);
     EXPECT_GT(match["clock"].get<double>(), 0.0);
-    EXPECT_FALSE(IsPressable("Play")) << "the lobby goes with the play button";
+    EXPECT_FALSE(IsPressable("UiMainLobby/Play")) << "the lobby goes with the play button";
     const double clock = match["clock"].get<double>();
     driver.Step(60);
     const ordered_json later = driver.State();

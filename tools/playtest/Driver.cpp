@@ -18,6 +18,7 @@
 #include "characters/Character.h"
 #include "characters/Health.h"
 #include "content/Game.h"
+#include "content/screens/WidgetNames.h"
 #include "core/data/DataLevel.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/flow/GameFSM.h"
@@ -36,7 +37,6 @@
 #include "platform/scene/Time.h"
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/WidgetSystem.h"
 
@@ -135,25 +135,14 @@ struct ShownControl {
     bool isPressable = false;
 };
 
-/// The names of the objects from below the root canvas's object down to `object`, joined by '/'.
-std::string NameBelowCanvas(const platform::GameObject& object, const platform::GameObject& canvas) {
-    std::string name = object.name;
-    for (const platform::GameObject* above = object.Parent(); above && above != &canvas; above = above->Parent())
-        name = above->name + "/" + name;
-    return name;
-}
-
 /// Every shown button and label, in drawing order.
 std::vector<ShownControl> ShownControls() {
     std::vector<ShownControl> controls;
     for (const platform::WidgetInfo& widget : platform::WidgetSystem::List()) {
         const platform::GameObject& object = *widget.object;
         if (!object.Get<platform::Button>() && !object.Get<platform::Text>()) continue;
-        const platform::Canvas* canvas = platform::Canvas::RootOf(object);
-        // A root canvas that is itself a button or a label is named by its own object.
-        const std::string name =
-            canvas && &canvas->Node() != &object ? NameBelowCanvas(object, canvas->Node()) : object.name;
-        controls.push_back({name, widget.topLeft, widget.size, widget.text, widget.isPressable});
+        controls.push_back(
+            {content::WidgetNames::NameOf(object), widget.topLeft, widget.size, widget.text, widget.isPressable});
     }
     return controls;
 }

@@ -75,8 +75,9 @@ public:
     /// The file that the picture picker answers next, as if the player chose it.
     void SetGalleryAnswer(const std::filesystem::path& file);
 
-    /// Every shown button and label, bottom first: `name` (the fields that lead to it from its screen), `rect` (`x`,
-    /// `y`, `width`, `height` in pixels from the top left), `text` and `pressable` (enabled and not covered).
+    /// Every shown button and label, bottom first: `name` (its screen's class and the fields or objects that lead to
+    /// it), `rect` (`x`, `y`, `width`, `height` in pixels from the top left), `text` and `pressable` (enabled and not
+    /// covered).
     nlohmann::ordered_json Widgets() const;
     /// Taps the centre of the topmost shown widget of that name with a real touch, and runs the 3 frames of a tap.
     /// Throws when there is none, or when it is not pressable.

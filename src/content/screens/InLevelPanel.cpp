@@ -4,6 +4,7 @@
 #include "characters/control/PlayerHUD.h"
 #include "content/kit/ScreenLayout.h"
 #include "content/screens/StartHidden.h"
+#include "content/screens/WidgetNames.h"
 #include "core/input/InputManager.h"
 #include "core/input/RotationJoystick.h"
 #include "core/input/TouchButton.h"
@@ -69,11 +70,12 @@ GameObject& InLevelPanel::BuildHud(GameObject& parent, UiController& ui) {
     GameObject& root = parent.CreateChild("PlayerHUD");
     const ScreenLayout layout = ScreenLayout::Build(root, std::string(kHudFile));
     auto& hud = root.Add<PlayerHUD>();
+    WidgetNames::SetScreen(root, "PlayerHUD");
     hud.healthImg = layout.Get<platform::SpriteImage>("HealthFill");
-    hud.healthTxt = layout.Get<platform::Text>("HealthText");
+    WidgetNames::Wire(hud.healthTxt, layout.Get<platform::Text>("HealthText"), "PlayerHUD", "healthTxt");
     hud.gunMagazineSection = layout.Field("Magazine");
     hud.gunLoadImg = layout.Get<platform::SpriteImage>("BulletsFill");
-    hud.gunLoadTxt = layout.Get<platform::Text>("BulletText");
+    WidgetNames::Wire(hud.gunLoadTxt, layout.Get<platform::Text>("BulletText"), "PlayerHUD", "gunLoadTxt");
     ui.playerHUD = hud;
     StartHidden::Add(root);
     return root;

@@ -3,6 +3,7 @@
 #include "content/kit/ScreenLayout.h"
 #include "content/screens/InLevelPanel.h"
 #include "content/screens/StartHidden.h"
+#include "content/screens/WidgetNames.h"
 #include "core/audio/SoundData.h"
 #include "core/audio/SoundManager.h"
 #include "core/flow/GameManager.h"
@@ -26,9 +27,11 @@ namespace content {
 
 namespace {
 
-/// A screen's object below `parent`, laid out from `file`.
+/// A screen's object below `parent`, laid out from `file`. The object is named after the screen's class (a screen of
+/// no class of its own, after its field of the registry), and its widgets' names begin with that name.
 std::pair<GameObject*, ScreenLayout> Screen(GameObject& parent, std::string name, std::string_view file) {
     GameObject& root = parent.CreateChild(std::move(name));
+    WidgetNames::SetScreen(root, root.name);
     return {&root, ScreenLayout::Build(root, "screens/" + std::string(file) + ".json")};
 }
 
@@ -73,9 +76,9 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
         auto [root, layout] = Screen(parent, "UILevelInfo", "levelinfo");
         // The panel shows and hides by its canvas alone, so its object stays active and it keeps counting.
         auto& info = root->Add<UILevelInfo>();
-        info.timeTxt = layout.Get<platform::Text>("Clock");
-        info.humanCountTxt = layout.Get<platform::Text>("Humans");
-        info.zombieCountTxt = layout.Get<platform::Text>("Killers");
+        WidgetNames::Wire(info.timeTxt, layout.Get<platform::Text>("Clock"), "UILevelInfo", "timeTxt");
+        WidgetNames::Wire(info.humanCountTxt, layout.Get<platform::Text>("Humans"), "UILevelInfo", "humanCountTxt");
+        WidgetNames::Wire(info.zombieCountTxt, layout.Get<platform::Text>("Killers"), "UILevelInfo", "zombieCountTxt");
         info.canvas = layout.GetCanvas();
         info.Show(false);
         ui.levelInfoDisplay = info;
@@ -95,10 +98,10 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
     {
         auto [root, layout] = Screen(parent, "UiWin", "win");
         auto& win = Finish<UiWin>(*root);
-        win.btnCollectGold = layout.Get<platform::Button>("Next");
-        win.btnX3Coin = layout.Get<platform::Button>("Multiply");
-        win.txtCoin = layout.Get<platform::Text>("Coins");
-        win.txtCoinBonus = layout.Get<platform::Text>("MultipliedCoins");
+        WidgetNames::Wire(win.btnCollectGold, layout.Get<platform::Button>("Next"), "UiWin", "btnCollectGold");
+        WidgetNames::Wire(win.btnX3Coin, layout.Get<platform::Button>("Multiply"), "UiWin", "btnX3Coin");
+        WidgetNames::Wire(win.txtCoin, layout.Get<platform::Text>("Coins"), "UiWin", "txtCoin");
+        WidgetNames::Wire(win.txtCoinBonus, layout.Get<platform::Text>("MultipliedCoins"), "UiWin", "txtCoinBonus");
         BindLeave(*win.btnCollectGold, win, "end_game_win");
         ui.uiWin = win;
     }
@@ -123,13 +126,13 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
     {
         auto [root, layout] = Screen(parent, "UiShowRole", "showrole");
         auto& reveal = Finish<UiShowRole>(*root);
-        reveal.txtRole = layout.Get<platform::Text>("RoleName");
+        WidgetNames::Wire(reveal.txtRole, layout.Get<platform::Text>("RoleName"), "UiShowRole", "txtRole");
         ui.uiShowRole = reveal;
     }
     {
         auto [root, layout] = Screen(parent, "UIPauseGame", "pause");
         auto& pause = Finish<UIPauseGame>(*root);
-        pause.resumeBtn = layout.Get<platform::Button>("Resume");
+        WidgetNames::Wire(pause.resumeBtn, layout.Get<platform::Button>("Resume"), "UIPauseGame", "resumeBtn");
         layout.Get<platform::Button>("Home").onClick.Add(&pause, [&pause] {
             pause.OnBackPressed();
             if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
@@ -151,15 +154,18 @@ Template MasterScreens::DialogTemplate() {
     return Template(std::string(PopupDialogCanvas::kSingleton.name), [](GameObject& root) {
         const ScreenLayout layout = ScreenLayout::Build(root, "screens/dialog.json");
         auto& popup = root.Add<PopupDialogCanvas>();
-        popup.text = layout.Get<platform::Text>("Message");
-        popup.btnClose = layout.Get<platform::Button>("Close");
+        WidgetNames::SetScreen(root, "PopupDialogCanvas");
+        WidgetNames::Wire(popup.text, layout.Get<platform::Text>("Message"), "PopupDialogCanvas", "text");
+        WidgetNames::Wire(popup.btnClose, layout.Get<platform::Button>("Close"), "PopupDialogCanvas", "btnClose");
     });
 }
 
 Template MasterScreens::WaitingTemplate() {
     return Template(std::string(WaitingCanvas::kSingleton.name), [](GameObject& root) {
         const ScreenLayout layout = ScreenLayout::Build(root, "screens/waiting.json");
-        root.Add<WaitingCanvas>().text = layout.Get<platform::Text>("Message");
+        auto& waiting = root.Add<WaitingCanvas>();
+        WidgetNames::SetScreen(root, "WaitingCanvas");
+        WidgetNames::Wire(waiting.text, layout.Get<platform::Text>("Message"), "WaitingCanvas", "text");
     });
 }
 
