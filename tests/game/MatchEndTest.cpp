@@ -128,9 +128,9 @@ protected:
     /// answers the lobby's state.
     ordered_json LoseTheFirstLevel() {
         const ordered_json lobby = StepUntilState("LOBBY");
-        PressWhenPressable("Play");
+        PressWhenPressable("UiMainLobby/Play");
         for (int frame = 0; frame < kPatienceFrames && driver.State()["gameState"] == "LOBBY"; ++frame) driver.Step(1);
-        if (driver.State()["gameState"] == "CHOOSE_ROLE") PressWhenPressable("PopupChooseRole/btNoThanks");
+        if (driver.State()["gameState"] == "CHOOSE_ROLE") PressWhenPressable("PopupChooseRole/NoThanks");
         const ordered_json match = StepUntilState("IN_GAME");
         EXPECT_EQ(match["characters"][0]["human"], true) << "the first level is played as a human";
 
@@ -140,8 +140,8 @@ protected:
 
         const ordered_json ended = StepUntilState("END_GAME");
         EXPECT_EQ(ended["result"], "Lose");
-        for (int frame = 0; frame < kPatienceFrames && !IsPressable("Retry"); ++frame) driver.Step(1);
-        EXPECT_EQ(TextOf("Title"), "YOU LOSE");
+        for (int frame = 0; frame < kPatienceFrames && !IsPressable("UiLose/Retry"); ++frame) driver.Step(1);
+        EXPECT_EQ(TextOf("UiLose/Title"), "YOU LOSE");
         return lobby;
     }
 
@@ -152,13 +152,13 @@ protected:
 TEST_F(MatchEndTest, APlayerWhoMeetsTheKillersLosesAndRetriesTheSameLevel) {
     const ordered_json lobby = LoseTheFirstLevel();
     ASSERT_FALSE(HasFailure());
-    PressWhenPressable("Retry");
+    PressWhenPressable("UiLose/Retry");
 
     const ordered_json again = StepUntilState("LOBBY");
     EXPECT_EQ(again["result"], "NotDecided");
     EXPECT_EQ(again["level"], lobby["level"]) << "a lost level is played again";
-    for (int frame = 0; frame < kPatienceFrames && !IsPressable("Play"); ++frame) driver.Step(1);
-    EXPECT_TRUE(IsPressable("Play")) << "the lobby offers the level again";
+    for (int frame = 0; frame < kPatienceFrames && !IsPressable("UiMainLobby/Play"); ++frame) driver.Step(1);
+    EXPECT_TRUE(IsPressable("UiMainLobby/Play")) << "the lobby offers the level again";
     EXPECT_EQ(again["errors"], 0);
 }
 
@@ -166,13 +166,13 @@ TEST_F(MatchEndTest, TheFirstLevelsReviveIsFreeAndPlaysOnWhereThePlayerFell) {
     LoseTheFirstLevel();
     ASSERT_FALSE(HasFailure());
     const ordered_json fallen = driver.State();
-    PressWhenPressable("Revive");
+    PressWhenPressable("UiLose/Revive");
 
     const ordered_json revived = StepUntilState("REVIVE");
     EXPECT_EQ(revived["result"], "NotDecided");
     EXPECT_EQ(revived["characters"][0]["alive"], true);
     EXPECT_EQ(revived["level"], fallen["level"]);
-    EXPECT_EQ(TextOf("Title"), "") << "the lose screen closes";
+    EXPECT_EQ(TextOf("UiLose/Title"), "") << "the lose screen closes";
     const ordered_json playing = StepUntilState("IN_GAME");
     EXPECT_EQ(playing["characters"][0]["alive"], true);
     EXPECT_LE(playing["clock"].get<double>(), fallen["clock"].get<double>()) << "the same match goes on";
