@@ -7,6 +7,7 @@
 #include "characters/Health.h"
 #include "characters/RoleData.h"
 #include "characters/RoleDataKinds.h"
+#include "core/RootServices.h"
 #include "core/audio/SoundData.h"
 #include "core/audio/SoundManager.h"
 #include "core/camera/CameraController.h"
@@ -54,13 +55,7 @@ protected:
         platform::GameObject& object = platform::GameObject::Create("game");
         object.SetActive(false);
         // The game root reads the player's data as it wakes and plays the game states' sounds, as in the master scene.
-        object.Add<game::PlayerDataManager>();
-        auto& sound = object.Add<game::SoundManager>();
-        sound.soundData = &object.Add<game::SoundData>();
-        sound.bgMusic = &object.CreateChild("Music").Add<platform::AudioSource>();
-        sound.fxSound = &object.CreateChild("Effects").Add<platform::AudioSource>();
-        sound.fxSoundFootStep = &object.CreateChild("Footsteps").Add<platform::AudioSource>();
-        sound.endGameSound = &object.CreateChild("EndGame").Add<platform::AudioSource>();
+        test::AddRootServices(object);
         root = &object.Add<game::GameManager>();
         // The lobby that a reported level enters moves the camera to the level's overview and shows the upgrades.
         auto& ui = object.CreateChild("Ui").Add<game::UiController>();

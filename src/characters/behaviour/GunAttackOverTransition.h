@@ -1,14 +1,13 @@
 #pragma once
 
-#include "characters/behaviour/Transition.h"
+#include "characters/behaviour/AttackOverTransition.h"
 
 namespace game {
 
 class GunAttackBehaviour;
 
-/// Gun attack to patrol: an empty magazine, a target gone or out of the gun's range, or the attack's time is up. The
-/// time keeps its remainder when the attack ends otherwise.
-class GunAttackOverTransition : public Transition {
+/// Gun attack to patrol: an empty magazine, a target gone or out of the gun's range, or the attack's time is up.
+class GunAttackOverTransition : public AttackOverTransition {
 public:
     /// Game seconds an attack lasts at most, drawn anew after each time-out.
     static constexpr float kLeastTime = 1.8f;
@@ -17,8 +16,6 @@ public:
     GunAttackOverTransition(GunAttackBehaviour& start, CharacterBehaviour& end);
 
     bool IsConditionFullfilled() override;
-
-    float time = 0.f;  ///< Game seconds left.
 
 private:
     GunAttackBehaviour* attack;

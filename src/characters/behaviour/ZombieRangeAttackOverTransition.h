@@ -1,13 +1,13 @@
 #pragma once
 
-#include "characters/behaviour/Transition.h"
+#include "characters/behaviour/AttackOverTransition.h"
 
 namespace game {
 
 class ZombieRangeAttackBehaviour;
 
 /// Ranged attack to patrol: the target dead or gone, out of the weapon's range, or the attack's time is up.
-class ZombieRangeAttackOverTransition : public Transition {
+class ZombieRangeAttackOverTransition : public AttackOverTransition {
 public:
     /// Game seconds an attack lasts at most, drawn anew after each time-out.
     static constexpr float kLeastTime = 0.75f;
@@ -16,8 +16,6 @@ public:
     ZombieRangeAttackOverTransition(ZombieRangeAttackBehaviour& start, CharacterBehaviour& end);
 
     bool IsConditionFullfilled() override;
-
-    float time = 0.f;  ///< Game seconds left.
 
 private:
     ZombieRangeAttackBehaviour* attack;

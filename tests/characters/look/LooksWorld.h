@@ -12,6 +12,7 @@
 #include "characters/look/NextBotController.h"
 #include "characters/look/NextBotData.h"
 #include "characters/look/SkinChanger.h"
+#include "core/RootServices.h"
 #include "core/audio/SoundData.h"
 #include "core/audio/SoundManager.h"
 #include "core/camera/PerspectiveCamera.h"
@@ -57,13 +58,7 @@ protected:
     LooksWorld() {
         platform::GameObject& services = platform::GameObject::Create("services");
         services.SetActive(false);
-        data = &services.Add<game::PlayerDataManager>();
-        auto& sound = services.Add<game::SoundManager>();
-        sound.soundData = services.Add<game::SoundData>();
-        sound.bgMusic = services.CreateChild("music").Add<platform::AudioSource>();
-        sound.fxSound = services.CreateChild("fx").Add<platform::AudioSource>();
-        sound.fxSoundFootStep = services.CreateChild("steps").Add<platform::AudioSource>();
-        sound.endGameSound = services.CreateChild("end").Add<platform::AudioSource>();
+        data = &test::AddRootServices(services);
         prefabs = &services.Add<game::PrefabStorage>();
         root = &services.Add<game::GameManager>();
         for (int value = 0; value < game::kRoleCount; ++value) {

@@ -6,6 +6,7 @@
 #include "characters/Character.h"
 #include "characters/Health.h"
 #include "characters/RoleData.h"
+#include "core/RootServices.h"
 #include "core/audio/SoundData.h"
 #include "core/audio/SoundManager.h"
 #include "core/camera/PerspectiveCamera.h"
@@ -44,13 +45,7 @@ protected:
         platform::GameObject& object = platform::GameObject::Create("game");
         object.SetActive(false);
         // The game root reads the player's data as it wakes, and the characters play their sounds through it.
-        object.Add<game::PlayerDataManager>();
-        auto& sound = object.Add<game::SoundManager>();
-        sound.soundData = &object.Add<game::SoundData>();
-        sound.bgMusic = &object.CreateChild("Music").Add<platform::AudioSource>();
-        sound.fxSound = &object.CreateChild("Effects").Add<platform::AudioSource>();
-        sound.fxSoundFootStep = &object.CreateChild("Footsteps").Add<platform::AudioSource>();
-        sound.endGameSound = &object.CreateChild("EndGame").Add<platform::AudioSource>();
+        test::AddRootServices(object);
         root = &object.Add<game::GameManager>();
         for (int value = 0; value < game::kRoleCount; ++value) root->roleDatas.push_back(MakeData(game::Role(value)));
         root->characterPrefabs.push_back(
