@@ -7,6 +7,7 @@
 #include "content/master/GameSettings.h"
 #include "content/master/LevelScenes.h"
 #include "content/master/MasterScene.h"
+#include "content/master/WinEffect.h"
 #include "core/flow/GameManager.h"
 #include "core/services/PrefabStorage.h"
 #include "platform/scene/Scene.h"
@@ -51,7 +52,12 @@ void FillBodies(const MasterParts& parts) {
     parts.storage.bloodController = BloodTemplate();
 }
 
-constexpr std::array<MasterArea, 1> kMasterAreas{&FillBodies};
+/// Effects of the game root.
+void FillEffects(const MasterParts& parts) {
+    parts.game.fxWinPrefab = WinEffectTemplate();
+}
+
+constexpr std::array<MasterArea, 2> kMasterAreas{&FillBodies, &FillEffects};
 
 /// What builds each kind of placement that the level files use.
 const Placers& GamePlacers() {

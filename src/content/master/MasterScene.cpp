@@ -3,6 +3,7 @@
 #include "content/Game.h"
 #include "content/kit/ModelBuilder.h"
 #include "content/master/GameSettings.h"
+#include "content/master/ServiceTemplates.h"
 #include "content/master/SoundTable.h"
 #include "content/screens/MasterScreens.h"
 #include "core/Layers.h"
@@ -132,6 +133,7 @@ void MasterScene::RegisterServices() {
     platform::resources::Register(SoundServiceTemplate());
     platform::resources::Register(MasterScreens::DialogTemplate());
     platform::resources::Register(MasterScreens::WaitingTemplate());
+    ServiceTemplates::Register();
 }
 
 }  // namespace content
