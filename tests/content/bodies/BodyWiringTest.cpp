@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "characters/Character.h"
@@ -102,8 +104,14 @@ TEST_F(BodyWiringTest, EveryRolesBodyLivesTakesItsRoleAnimatesAndDiesIntoARagdol
         }
         EXPECT_EQ(character.Node().Require<game::CharacterWeaponManager>().IsNull(), !armed) << "the role's weapon";
         EXPECT_TRUE(character.aliveAnimator->CurrentState().IsName("Idle"));
+        ASSERT_EQ(character.attackSound.size(), 2u);
+        EXPECT_TRUE(character.attackSound[0] && character.attackSound[1] && character.dieSound && character.stepSound)
+            << "the body has a voice of its own";
         character.aliveAnimator->SetTrigger("Attack");
     }
+    const auto voiceOf = [&cast](int index) { return std::ranges::find(cast, index, &Spawned::index)->character; };
+    EXPECT_NE(voiceOf(0)->dieSound, voiceOf(1)->dieSound) << "a human does not die with a killer's cry";
+    EXPECT_NE(voiceOf(0)->stepSound, voiceOf(1)->stepSound);
     StepSeconds(0.05f);
     for (const Spawned& body : cast) {
         SCOPED_TRACE(game::ToString(body.role));
