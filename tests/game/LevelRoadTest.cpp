@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "core/flow/GameFSM.h"
+#include "core/flow/GameManager.h"
+#include "core/level/LevelResult.h"
 #include "game/RoadPlay.h"
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
@@ -39,6 +42,8 @@ protected:
 
     TempFolder data;
     uint64_t seed = 1;
+    /// What listeners of the level's end heard; made before the driver, so that it outlives the game's listeners.
+    Json heard = Json::array();
     std::unique_ptr<playtest::Driver> driver =
         std::make_unique<playtest::Driver>(playtest::DriverOptions{.dataFolder = data.Path()});
     std::unique_ptr<RoadPlay> road = std::make_unique<RoadPlay>(*driver);
@@ -79,6 +84,13 @@ TEST_F(LevelRoadTest, AWinLoadsTheNextLevelAndARestartKeepsIt) {
     const Json first = road->EnterMatch();
     ASSERT_EQ(first["level"]["levelType"], 1) << "a fresh player starts on the tutorial";
 
+    // What the level's end listeners see: the end state already entered, the record not yet moved on.
+    game::GameManager& root = *game::GameManager::Instance();
+    root.OnLevelEnd.Add([&](game::LevelResult result) {
+        heard.push_back({game::ToString(result), game::ToString(root.GameStateController().CurrentGameState),
+                         driver->State()["level"]["displayLevel"]});
+    });
+
     Json state;
     for (int life = 0; life < kLives; ++life) {
         state = road->Hunt(kLifeFrames);
@@ -96,6 +108,8 @@ TEST_F(LevelRoadTest, AWinLoadsTheNextLevelAndARestartKeepsIt) {
         {"bonusLevelIndex", 0}, {"bonusStepInterstitialIndex", 0}, {"displayLevel", 2}, {"isKeyCollected", false},
         {"level", 1},           {"levelCountToBonus", 3},          {"levelType", 2}};
     EXPECT_EQ(ended["level"], next);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), Json::array({"Win", "END_GAME", 1}));
     EXPECT_EQ(ended["errors"], 0);
 
     road->PressWhenPressable("UiWin/btnCollectGold");
@@ -111,6 +125,34 @@ TEST_F(LevelRoadTest, AWinLoadsTheNextLevelAndARestartKeepsIt) {
     EXPECT_EQ(again["gold"], gold);
     road->StepUntil("the lobby's play", [&](const Json&) { return road->IsPressable("UiMainLobby/Play"); });
     EXPECT_EQ(again["errors"], 0);
+}
+
+TEST_F(LevelRoadTest, ADoubleTapLoadsOneLevelAndGoingHomeLosesWithoutEndingTheLevel) {
+    const Json lobby = road->StepUntilState("LOBBY");
+    game::GameManager& root = *game::GameManager::Instance();
+    // The lobby shows no in-play controls, and a resume there brings none.
+    root.Resume();
+    driver->Step(1);
+    EXPECT_FALSE(road->IsPressable("Controls/Pause"));
+
+    root.LoadLevel();
+    root.LoadLevel();
+    const Json reloaded = road->StepUntilState("LOBBY");
+    EXPECT_EQ(reloaded["scenes"], lobby["scenes"]) << "one level, loaded once";
+    EXPECT_EQ(reloaded["objects"], lobby["objects"]) << "nothing of a second load is left";
+
+    road->EnterMatch();
+    root.OnLevelEnd.Add([&](game::LevelResult result) {
+        heard.push_back(std::string(game::ToString(result)) + " in " +
+                        std::string(game::ToString(root.GameStateController().CurrentGameState)));
+    });
+    road->PressWhenPressable("Controls/Pause");
+    road->PressWhenPressable("UIPauseGame/Box/Home");
+    EXPECT_EQ(heard, Json::array({"Lose in IN_GAME"}));
+    const Json home = road->StepUntilState("LOBBY");
+    EXPECT_EQ(home["level"], lobby["level"]) << "the same level again";
+    EXPECT_EQ(home["timeScale"], 1.0);
+    EXPECT_EQ(home["errors"], 0);
 }
 
 }  // namespace
