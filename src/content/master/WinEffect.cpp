@@ -15,8 +15,8 @@ constexpr float kBurstSeconds = 0.5f;
 constexpr int kFirstBurst = 60;
 constexpr int kSecondBurst = 30;
 constexpr float kSecondBurstSeconds = 0.25f;
-/// Units a second squared: light enough that paper flutters down rather than falls.
-constexpr float kFlutterGravity = 4.f;
+/// Units a second squared, with the drag below: paper that flutters down through the view rather than drops.
+constexpr float kFlutterGravity = 7.f;
 
 constexpr std::array<platform::Color, 4> kConfettiColours{{
     {1.f, 0.82f, 0.2f, 1.f},
@@ -32,17 +32,17 @@ Template WinEffectTemplate() {
         for (size_t i = 0; i < kConfettiColours.size(); ++i) {
             platform::ParticleSettings settings;
             settings.duration = kBurstSeconds;
-            settings.lifetime = {1.6f, 2.6f};
-            settings.speed = {5.f, 11.f};
-            settings.size = {0.18f, 0.32f};
-            settings.endSize = 0.8f;
+            settings.lifetime = {2.5f, 3.5f};
+            settings.speed = {4.f, 9.f};
+            settings.size = {0.45f, 0.7f};
+            settings.endSize = 0.7f;
             settings.startColor = kConfettiColours[i];
             settings.endColor = platform::WithAlpha(kConfettiColours[i], 0.f);
             settings.gravity = kFlutterGravity;
-            settings.drag = 0.8f;
+            settings.drag = 0.6f;
             settings.rate = 0.f;
             settings.bursts = {{0.f, kFirstBurst}, {kSecondBurstSeconds, kSecondBurst}};
-            settings.shapeRadius = 0.6f;
+            settings.shapeRadius = 1.f;
             settings.coneAngle = 180.f;
             root.CreateChild("Confetti" + std::to_string(i)).Add<platform::ParticleSystem>(settings);
         }
