@@ -16,8 +16,8 @@ namespace {
 
 using Json = RoadPlay::Json;
 
-/// The build index of the one normal level.
-constexpr int kFirstNormalScene = 4;
+/// The build index of the second tutorial: after the splash, the master scene, the two bonus levels and the first.
+constexpr int kSecondTutorialScene = 5;
 /// Lives that a player gets to clear the first level, the first one's revives being free, and the frames of each.
 constexpr int kLives = 24;
 constexpr int kLifeFrames = 60 * 120;
@@ -103,10 +103,10 @@ TEST_F(LevelRoadTest, AWinLoadsTheNextLevelAndARestartKeepsIt) {
     EXPECT_EQ(state["killers"], 0);
 
     const Json ended = road->StepUntilState("END_GAME");
-    // The only tutorial won: the first normal level, without a bonus count spent.
+    // The first tutorial won: the second, one level nearer the first bonus level.
     const Json next = {
         {"bonusLevelIndex", 0}, {"bonusStepInterstitialIndex", 0}, {"displayLevel", 2}, {"isKeyCollected", false},
-        {"level", 1},           {"levelCountToBonus", 3},          {"levelType", 2}};
+        {"level", 2},           {"levelCountToBonus", 2},          {"levelType", 1}};
     EXPECT_EQ(ended["level"], next);
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), Json::array({"Win", "END_GAME", 1}));
@@ -114,14 +114,14 @@ TEST_F(LevelRoadTest, AWinLoadsTheNextLevelAndARestartKeepsIt) {
 
     road->PressWhenPressable("UiWin/btnCollectGold");
     const Json lobby = road->StepUntilState("LOBBY");
-    EXPECT_EQ(lobby["scenes"], Json::array({1, kFirstNormalScene})) << "the next level alone is loaded";
+    EXPECT_EQ(lobby["scenes"], Json::array({1, kSecondTutorialScene})) << "the next level alone is loaded";
     EXPECT_EQ(lobby["result"], "NotDecided");
     const Json gold = lobby["gold"];
 
     Restart();
     const Json again = road->StepUntilState("LOBBY");
     EXPECT_EQ(again["level"], next) << "the stored record";
-    EXPECT_EQ(again["scenes"], Json::array({1, kFirstNormalScene}));
+    EXPECT_EQ(again["scenes"], Json::array({1, kSecondTutorialScene}));
     EXPECT_EQ(again["gold"], gold);
     road->StepUntil("the lobby's play", [&](const Json&) { return road->IsPressable("UiMainLobby/Play"); });
     EXPECT_EQ(again["errors"], 0);
