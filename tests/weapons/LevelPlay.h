@@ -12,6 +12,7 @@
 #include "core/level/LevelManager.h"
 #include "platform/input/Input.h"
 #include "platform/math/Math.h"
+#include "platform/navigation/NavMesh.h"
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
 
@@ -86,9 +87,9 @@ protected:
         driver.Step(15);
     }
 
-    /// Walks the player towards `target` with the joystick alone, pushed the way the target lies from the body's
-    /// heading, until `arrived` holds.
-    bool WalkTo(const platform::Vec3& target, const std::function<bool()>& arrived, int patience = 60 * 20) {
+    /// Walks the player along the walkable mesh to `target` with the joystick alone, pushed the way the next corner
+    /// lies from the body's heading, until `arrived` holds.
+    bool WalkTo(const platform::Vec3& target, const std::function<bool()>& arrived, int patience = 60 * 30) {
         constexpr float kReach = 80.f;  // pixels of stick deflection
         const platform::Vec2 stick{driver.Options().screenSize.x * 0.2f, driver.Options().screenSize.y * 0.7f};
         driver.Touch(kStickFinger, platform::TouchPhase::Began, stick);
@@ -97,7 +98,13 @@ protected:
         for (int frame = 0; frame < patience && !reached; ++frame) {
             const game::Character* player = Player();
             if (!player || !player->IsAlive()) break;
-            const platform::Vec3 to = target - player->Node().Position();
+            platform::NavMeshPath path;
+            platform::Vec3 next = target;
+            if (platform::NavMesh::CalculatePath(player->Node().Position(), target, path) && path.corners.size() > 1) {
+                next = path.corners[1];
+            }
+            platform::Vec3 to = next - player->Node().Position();
+            to.y = 0.f;
             const float right = glm::dot(to, player->Node().Right());
             const float ahead = glm::dot(to, player->Node().Forward());
             const float length = std::max(std::hypot(right, ahead), 1e-3f);
