@@ -52,6 +52,7 @@ constexpr Vec2 kDeathAreaSize{6.f, 6.f};
 constexpr float kDeathAreaHeight = 4.f;
 constexpr float kMineRadius = 3.f;  ///< World units of the blast's look.
 constexpr float kMineFuseReach = 1.f;
+constexpr float kMineShowScale = 1.4f;  ///< Large enough to be seen in time.
 constexpr int kFireGold = 5;
 
 const ModelPart& PartNamed(const Model& model, std::string_view name) {
@@ -151,15 +152,21 @@ void PlaceDeathArea(const Placement& placement) {
     // Computer characters walk round it, and no one is placed in it.
     CarveHole(root, Vec3(size.x, kDeathAreaHeight, size.y));
     FlatSprite(root, "Goo", "hazards/goo.json", size);
+    // Red-topped stakes at its corners warn from afar.
+    const Model stake = Model::Load("hazards/stake.json");
+    for (const Vec2& corner : {Vec2(1.f, 1.f), Vec2(-1.f, 1.f), Vec2(1.f, -1.f), Vec2(-1.f, -1.f)}) {
+        GameObject& post = root.CreateChild("Stake", Vec3(corner.x * size.x, 0.f, corner.y * size.y) * 0.45f);
+        BuildModel(post, stake);
+    }
     ParticleSettings bubbles;
     bubbles.isLooping = true;
     bubbles.lifetime = {0.6f, 1.2f};
     bubbles.speed = {0.6f, 1.4f};
     bubbles.size = {0.2f, 0.45f};
     bubbles.endSize = 1.4f;
-    bubbles.startColor = Color{0.55f, 1.f, 0.25f, 0.9f};
-    bubbles.endColor = Color{0.3f, 0.8f, 0.1f, 0.f};
-    bubbles.rate = 12.f;
+    bubbles.startColor = Color{0.85f, 0.4f, 1.f, 0.9f};
+    bubbles.endColor = Color{0.5f, 0.1f, 0.7f, 0.f};
+    bubbles.rate = 16.f;
     bubbles.shapeRadius = std::min(size.x, size.y) / 2.5f;
     bubbles.coneAngle = 15.f;
     GameObject& rise = root.CreateChild("Bubbles", {0.f, kFlatLift, 0.f});
@@ -202,6 +209,7 @@ void PlaceMine(const Placement& placement) {
     trap.radius = kMineRadius;
     trap.explosionFX = MineBlastTemplate();
     GameObject& model = root.CreateChild("Model");
+    model.SetLocalScale(Vec3(kMineShowScale));
     BuildModel(model, Model::Load("hazards/mine.json"));
     trap.model = model;
     root.SetLayer(layers::kDetector);
@@ -220,13 +228,13 @@ void PlaceFire(const Placement& placement) {
     ParticleSettings flames;
     flames.isLooping = true;
     flames.playsOnAwake = false;
-    flames.lifetime = {0.5f, 0.9f};
-    flames.speed = {1.5f, 3.f};
-    flames.size = {0.45f, 0.8f};
-    flames.endSize = 0.2f;
-    flames.startColor = Color{1.f, 0.8f, 0.25f, 1.f};
-    flames.endColor = Color{0.95f, 0.2f, 0.05f, 0.f};
-    flames.rate = 40.f;
+    flames.lifetime = {0.5f, 1.f};
+    flames.speed = {2.f, 3.5f};
+    flames.size = {0.7f, 1.2f};
+    flames.endSize = 0.25f;
+    flames.startColor = Color{1.f, 0.85f, 0.3f, 1.f};
+    flames.endColor = Color{1.f, 0.25f, 0.05f, 0.f};
+    flames.rate = 70.f;
     flames.shapeRadius = 0.4f;
     flames.coneAngle = 12.f;
     GameObject& rise = root.CreateChild("Flames", {0.f, 0.3f, 0.f});
