@@ -31,7 +31,7 @@ TEST_F(HazardPlacementTest, EveryLevelsPickupsAndHazardsAreBuiltAsTheFileSays) {
     content::Placers placers = test::SampleLevelPlacers();
     placers["weaponPickers"] = &content::PlaceWeaponPickers;
     placers["hazard"] = &content::PlaceHazard;
-    for (const std::string& path : test::kSampleLevels) {
+    for (const std::string& path : test::GameLevels()) {
         const Level level = Level::Load(path);
         game::GameObject& controller = platform::GameObject::Create("controller");
         controller.SetActive(false);
