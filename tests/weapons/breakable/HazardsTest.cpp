@@ -6,10 +6,13 @@
 #include "core/flow/FSMState.h"
 #include "core/flow/GameFSM.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Outline.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "weapons/HazardWorld.h"
+#include "weapons/breakable/Fire.h"
+#include "weapons/breakable/FireDetector.h"
 #include "weapons/breakable/Puddle.h"
 #include "weapons/breakable/Trap.h"
 #include "weapons/breakable/ZombieDisabler.h"
@@ -176,6 +179,45 @@ TEST_F(HazardsTest, AMineBlastsSoundsGoesAndItsOwnerKillsTheVictim) {
             EXPECT_NEAR(blasts.back()->Node().Position().y, 0.3f, 1e-4f) << "at the model";
         }
     }
+}
+
+TEST_F(HazardsTest, AFireDetectorListsTheFireSpotsItTouchesAndStopsPuttingOutThoseThatItLeaves) {
+    platform::GameObject& spot = platform::GameObject::Create("fire");
+    spot.SetPosition({10.f, 0.5f, 0.f});
+    spot.Add<platform::BoxCollider>(Vec3(1.f));
+    auto& fire = spot.Add<game::Fire>();
+    fire.TryBurstIntoFlames();
+    platform::GameObject& holder = platform::GameObject::Create("holder");
+    holder.SetPosition({0.f, 0.5f, 0.f});
+    holder.SetRotation(platform::Euler(0.f, 30.f, 0.f));
+    game::FireDetector& detector = game::FireDetector::Create<platform::SphereCollider>(holder);
+    EXPECT_EQ(detector.Node().name, "FireDetector");
+    EXPECT_EQ(detector.Node().Parent(), &holder);
+    EXPECT_EQ(detector.Node().Position(), holder.Position());
+    EXPECT_EQ(detector.Node().Layer(), game::layers::kDetector);
+    ASSERT_NE(detector.Body(), nullptr);
+    EXPECT_TRUE(detector.Body()->IsKinematic());
+    ASSERT_EQ(detector.Colliders().size(), 1u);
+    EXPECT_TRUE(detector.Colliders()[0]->IsTrigger());
+    detector.Init<platform::BoxCollider>();
+    Step();
+    ASSERT_EQ(detector.Colliders().size(), 1u);
+    EXPECT_NE(dynamic_cast<platform::BoxCollider*>(detector.Colliders()[0].Get()), nullptr)
+        << "the sphere was replaced";
+
+    holder.SetPosition({10.f, 0.5f, 0.f});
+    Step(3);
+    ASSERT_EQ(detector.GetFire().size(), 1u);
+    EXPECT_EQ(detector.GetFire()[0].Get(), &fire);
+    fire.SetIsBeingExtinguished(true);
+    holder.SetPosition({-10.f, 0.5f, 0.f});
+    Step(3);
+    EXPECT_TRUE(detector.GetFire().empty());
+    EXPECT_FALSE(fire.IsBeingExtinguished());
+    const platform::Ref<platform::GameObject> held(&detector.Node());
+    game::FireDetector::Remove(&detector);
+    Step();
+    EXPECT_FALSE(held);
 }
 
 }  // namespace
