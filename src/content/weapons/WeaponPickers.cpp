@@ -32,6 +32,8 @@ constexpr float kBeamHeight = 5.f;
 constexpr Color kRingColor{1.f, 0.78f, 0.2f, 0.75f};
 constexpr Color kBeamColor{1.f, 0.85f, 0.35f, 0.18f};
 constexpr Color kSparkColor{1.f, 0.9f, 0.45f, 1.f};
+/// World units above the ground of a prop's middle; along the break effect's own axis, which points up.
+constexpr float kPropMiddle = 0.9f;
 
 MaterialPtr Glow(const Color& color) {
     auto material = std::make_shared<Material>("Unlit", BlendMode::Transparent);
@@ -45,15 +47,15 @@ Template PropBreakTemplate() {
         ParticleSettings chips;
         chips.duration = 0.1f;
         chips.playsOnAwake = false;
-        chips.lifetime = {0.6f, 1.1f};
-        chips.speed = {4.f, 9.f};
-        chips.size = {0.2f, 0.45f};
+        chips.lifetime = {0.7f, 1.2f};
+        chips.speed = {5.f, 10.f};
+        chips.size = {0.3f, 0.6f};
         chips.endSize = 0.7f;
         chips.startColor = Color{0.62f, 0.42f, 0.22f, 1.f};
         chips.endColor = Color{0.45f, 0.3f, 0.15f, 0.f};
         chips.gravity = 20.f;
         chips.rate = 0.f;
-        chips.bursts = {{0.f, 28}};
+        chips.bursts = {{0.f, 40}};
         chips.shapeRadius = 0.6f;
         chips.coneAngle = 70.f;
         root.SetLocalRotation(Euler(-90.f, 0.f, 0.f));
@@ -68,7 +70,8 @@ Template PropBreakTemplate() {
         dust.gravity = 0.f;
         dust.bursts = {{0.f, 10}};
         dust.coneAngle = 180.f;
-        root.CreateChild("Dust").Add<ParticleSystem>(dust);
+        // The dust hangs where the middle of the prop was.
+        root.CreateChild("Dust", {0.f, 0.f, kPropMiddle}).Add<ParticleSystem>(dust);
         root.Add<PooledEffect>();
     });
 }
