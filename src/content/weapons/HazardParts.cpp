@@ -10,6 +10,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "weapons/breakable/BreakableObject.h"
 #include "weapons/breakable/Fire.h"
 #include "weapons/breakable/Trap.h"
 
@@ -50,6 +51,16 @@ void FireKeeper::Update() {
     const bool isNear =
         player && player->IsAlive() && platform::Distance(player->Node().Position(), spot->Node().Position()) <= reach;
     if (isNear != spot->IsBeingExtinguished()) spot->SetIsBeingExtinguished(isNear);
+}
+
+void BumpToBreak::Update() {
+    BreakableObject* target = prop.Get();
+    const LevelManager* level = LevelManager::Instance();
+    const Character* player = level ? level->Player() : nullptr;
+    if (!target || !target->IsIntact() || !player || !player->IsAlive() || !target->boxCollider) return;
+    const Vec3 at = player->Node().Position();
+    const Vec3 edge = target->boxCollider->WorldBounds().ClosestPoint(at);
+    if (platform::Distance(Vec3(at.x, 0.f, at.z), Vec3(edge.x, 0.f, edge.z)) <= reach) target->Break(at);
 }
 
 void MineFuse::OnTriggerEnter(Collider& other) {

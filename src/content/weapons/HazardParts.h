@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 
 namespace game {
+class BreakableObject;
 class Fire;
 class Trap;
 }  // namespace game
@@ -41,6 +42,16 @@ private:
     void Start() override;
     void Update() override;
     bool isLit = false;
+};
+
+/// A prop that bursts open when the player bumps into it, as a treasure chest does.
+class BumpToBreak : public Component {
+public:
+    Ref<BreakableObject> prop;
+    float reach = 2.f;  ///< World units from the prop's edge to the player's middle.
+
+private:
+    void Update() override;
 };
 
 /// A mine's fuse: whoever steps into its trigger is blown up after a moment.

@@ -95,11 +95,13 @@ void PlaceProp(const Placement& placement, const PropKind& kind) {
     const Asset& data = placement.data;
     data.AllowOnly({"kind", "type", "at", "yaw", "drops"});
     GameObject& root = placement.object;
-    root.tag = tags::kBreakable;
+    const bool isChest = kind.type == "chest";
+    // Weapons smash crates and pots; a chest is not their target but bursts open when the player bumps into it.
+    if (!isChest) root.tag = tags::kBreakable;
     root.SetLayer(layers::kBreakableObject);
     auto& box = root.Add<BoxCollider>(kind.box, Vec3(0.f, kind.box.y / 2.f, 0.f));
     NavMeshObstacle& obstacle = CarveHole(root, kind.box);
-    BreakableObject& prop = kind.type == "chest" ? root.Add<Chest>() : root.Add<BreakableObject>();
+    BreakableObject& prop = isChest ? root.Add<Chest>() : root.Add<BreakableObject>();
     prop.breakSound = kind.sound;
     prop.boxCollider = box;
     prop.navMeshObstacle = obstacle;
@@ -119,9 +121,10 @@ void PlaceProp(const Placement& placement, const PropKind& kind) {
         for (int i = 0; i < drops; ++i) prop.collectibleParameters.push_back(gold);
     }
     const PrefabStorage* storage = PrefabStorage::Instance();
-    if (kind.type == "chest" && storage && storage->key && KindGranting(CollectibleType::Key)) {
+    if (isChest && storage && storage->key && KindGranting(CollectibleType::Key)) {
         prop.collectibleParameters.push_back(storage->key);
     }
+    if (isChest) root.Add<BumpToBreak>().prop = prop;
 }
 
 void PlacePuddle(const Placement& placement) {

@@ -8,8 +8,8 @@ namespace content {
 ///
 ///     {"kind": "hazard", "type": "crate", "at": "c", "yaw": 30, "drops": 2}
 ///
-/// - "crate", "pots", "chest": a breakable prop whose pieces burst apart; "drops" coins scatter round it when it
-///   breaks (a chest also drops the level's key).
+/// - "crate", "pots": a prop that weapons smash. "chest": a prop whose pieces burst apart when the player bumps into
+///   it, scattering "drops" coins and the level's key round itself; weapons leave it alone.
 /// - "puddle": "size" (6) across; whoever walks through leaves muddy footprints.
 /// - "deathArea": "size" [across, deep] ([6, 6]) of poisonous goo that kills the player who steps in.
 /// - "mine": blows up whoever steps on it.

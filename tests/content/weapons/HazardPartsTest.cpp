@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "content/weapons/Hazards.h"
+#include "pickups/collect/Collectible.h"
+#include "pickups/collect/CollectibleParameter.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
 #include "weapons/HazardWorld.h"
+#include "weapons/breakable/BreakableObject.h"
 #include "weapons/breakable/Fire.h"
 #include "weapons/breakable/Trap.h"
 
@@ -71,6 +75,27 @@ TEST_F(HazardPartsTest, AFireIsLitWithTheMatchAndThePlayerStandingAtItPutsItOut)
     player.SetPosition({-18.f, 0.f, 0.f});
     StepSeconds(1.2f);
     EXPECT_TRUE(fire.IsExtinguished());
+}
+
+TEST_F(HazardPartsTest, AChestBurstsOpenWhenThePlayerBumpsIntoItAndScattersItsCoins) {
+    auto coin = std::make_shared<game::CollectibleParameter>();
+    coin->resources.push_back({.collectibleType = game::CollectibleType::Gold});
+    root->collectiblePrefabs.emplace_back("coin", [coin](platform::GameObject& pickup) {
+        auto& collectible = pickup.Add<game::Collectible>();
+        collectible.parameter = coin;
+        collectible.model = &pickup.CreateChild("model");
+    });
+    platform::GameObject& object = Place(R"({"kind": "hazard", "type": "chest", "drops": 3})", {0.f, 0.f, 20.f});
+    auto& chest = object.Require<game::BreakableObject>();
+    game::Character& player = Walker(Role::Swordsman, {0.f, 0.f, 10.f}, true);
+    Walker(Role::Swordsman, {0.f, 0.f, 18.f});
+    Step(5);
+    EXPECT_TRUE(chest.IsIntact()) << "only the player opens it";
+    player.SetPosition({0.f, 0.f, 17.5f});
+    Step(2);
+    EXPECT_FALSE(chest.IsIntact());
+    for (const auto& piece : chest.pieces) EXPECT_FALSE(piece->IsKinematic());
+    EXPECT_EQ(level->Collectibles().size(), 3u);
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ TEST_F(HazardPlacementTest, EveryLevelsPickupsAndHazardsAreBuiltAsTheFileSays) {
                 const auto* prop = placed.Get<game::BreakableObject>();
                 ASSERT_NE(prop, nullptr) << label;
                 EXPECT_EQ(placed.Get<game::Chest>() != nullptr, type == "chest") << label;
-                EXPECT_EQ(placed.tag, game::tags::kBreakable) << "weapons smash it: " << label;
+                // Weapons smash crates and pots; the player bumps a chest open.
+                EXPECT_EQ(placed.tag == game::tags::kBreakable, type != "chest") << label;
                 EXPECT_EQ(placed.Layer(), game::layers::kBreakableObject) << label;
                 EXPECT_GE(prop->pieces.size(), 2u) << label;
                 for (const auto& piece : prop->pieces) EXPECT_TRUE(piece->IsKinematic()) << label;
