@@ -87,6 +87,17 @@ protected:
         driver.Step(15);
     }
 
+    /// Drags the look area until the player faces `target` within `tolerance` degrees.
+    bool Face(const platform::Vec3& target, float tolerance = 10.f) {
+        // The view eases towards where the look input points, so each drag is given time to settle.
+        driver.Step(30);
+        for (int tries = 0; tries < 20 && std::abs(TurnTo(target)) > tolerance; ++tries) {
+            // About four degrees a pixel; a little short of it, so that the turns close in.
+            Drag(std::clamp(TurnTo(target), -60.f, 60.f) * 0.18f);
+        }
+        return std::abs(TurnTo(target)) <= tolerance;
+    }
+
     /// Walks the player along the walkable mesh to `target` with the joystick alone, pushed the way the next corner
     /// lies from the body's heading, until `arrived` holds.
     bool WalkTo(const platform::Vec3& target, const std::function<bool()>& arrived, int patience = 60 * 30) {
