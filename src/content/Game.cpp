@@ -8,6 +8,8 @@
 #include "content/master/LevelScenes.h"
 #include "content/master/MasterScene.h"
 #include "content/master/WinEffect.h"
+#include "content/weapons/Hazards.h"
+#include "content/weapons/WeaponPickers.h"
 #include "core/flow/GameManager.h"
 #include "core/services/PrefabStorage.h"
 #include "platform/scene/Scene.h"
@@ -57,11 +59,14 @@ void FillEffects(const MasterParts& parts) {
     parts.game.fxWinPrefab = WinEffectTemplate();
 }
 
-constexpr std::array<MasterArea, 2> kMasterAreas{&FillBodies, &FillEffects};
+constexpr std::array<MasterArea, 3> kMasterAreas{&FillBodies, &FillEffects, &FillWeaponPickers};
 
 /// What builds each kind of placement that the level files use.
 const Placers& GamePlacers() {
-    static const Placers placers;
+    static const Placers placers{
+        {"weaponPickers", &PlaceWeaponPickers},
+        {"hazard", &PlaceHazard},
+    };
     return placers;
 }
 
