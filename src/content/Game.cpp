@@ -7,6 +7,8 @@
 #include "content/master/GameSettings.h"
 #include "content/master/LevelScenes.h"
 #include "content/master/MasterScene.h"
+#include "content/pickups/PickupPlacer.h"
+#include "content/pickups/Pickups.h"
 #include "core/flow/GameManager.h"
 #include "core/services/PrefabStorage.h"
 #include "platform/scene/Scene.h"
@@ -51,11 +53,13 @@ void FillBodies(const MasterParts& parts) {
     parts.storage.bloodController = BloodTemplate();
 }
 
-constexpr std::array<MasterArea, 1> kMasterAreas{&FillBodies};
+constexpr std::array<MasterArea, 2> kMasterAreas{&FillBodies, &Pickups::Fill};
 
 /// What builds each kind of placement that the level files use.
 const Placers& GamePlacers() {
-    static const Placers placers;
+    static const Placers placers{
+        {"pickups", &PlacePickups},
+    };
     return placers;
 }
 
