@@ -57,4 +57,12 @@ TEST_F(SideQuestManagerTest, AHumanDrawsEveryOtherQuestOnceBeforeAnyAgain) {
     EXPECT_EQ(game::SideQuestManager::Instance(), quests) << "the first manager stays in force";
 }
 
+TEST_F(SideQuestManagerTest, AHumanStartsNoQuestWhenOnlyTheKillersOneIsThere) {
+    level->playerRole = game::Role::Human;
+    quests->quests.resize(1);
+    quests->Init();
+    EXPECT_EQ(quests->CurrentQuest(), -1);
+    EXPECT_FALSE(quests->quests[0]->Node().IsActiveSelf());
+}
+
 }  // namespace
