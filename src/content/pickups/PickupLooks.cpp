@@ -45,10 +45,11 @@ GameObject& BuildShieldBarrier(GameObject& body, float radius, float height) {
         made->SetTwoSided(true);
         return made;
     }();
-    GameObject& barrier = body.CreateChild("ShieldBarrier", {0.f, height / 2.f, 0.f});
+    GameObject& barrier = body.CreateChild("ShieldBarrier", {0.f, height / 2.f + kBarrierMargin, 0.f});
     barrier.SetLayer(layers::kIgnoreRays);
     const float across = 2.f * (radius + kBarrierMargin);
-    barrier.SetLocalScale(Vec3(across, height + 2.f * kBarrierMargin, across));
+    // Hats and heads stand above the capsule, so the bubble reaches higher than it is wide.
+    barrier.SetLocalScale(Vec3(across, height + 4.f * kBarrierMargin, across));
     barrier.Add<MeshRenderer>(platform::Mesh::Sphere(0.5f, 24), material);
     barrier.SetActive(false);
     return barrier;

@@ -48,6 +48,10 @@ constexpr Color kLetterColor{0.16f, 0.1f, 0.28f, 1.f};
 constexpr int kFaceBorder = 8;
 /// The stealth box's obstacle while its wearer sits, in world units.
 constexpr Vec3 kBoxObstacle{3.2f, 3.f, 3.2f};
+/// Below the wearer's eyes, in world units: sitting, the box stands on the ground round a human; worn, it hangs just
+/// off the ground. Either way a player's eyes, raised as the box raises them, look out through its window.
+constexpr Vec3 kBoxSitting{0.f, -3.5f, 0.f};
+constexpr Vec3 kBoxWorn{0.f, -3.16f, 0.f};
 
 struct Kind {
     std::shared_ptr<CollectibleParameter> parameter;
@@ -76,7 +80,7 @@ CollectibleType TypeOf(const Asset& type) {
 }
 
 std::shared_ptr<CollectibleParameter> ReadKind(const std::string& name, const Asset& entry) {
-    entry.AllowOnly({"grants", "model", "sound", "burst", "firstDelay", "respawn", "playerOnly", "flees"});
+    entry.AllowOnly({"grants", "model", "sound", "burst", "beacon", "firstDelay", "respawn", "playerOnly", "flees"});
     auto kind = std::make_shared<CollectibleParameter>();
     kind->name = name;
     for (const Asset& grant : entry.Items("grants")) {
@@ -113,6 +117,26 @@ Template BurstTemplate(const std::string& name, const Color& color) {
     });
 }
 
+/// A column of sparks rising from a letter, so that it is found from across the map. Particles are no renderer, so
+/// the letter's face stays off them.
+void AddBeacon(GameObject& root, const Color& color) {
+    ParticleSettings settings;
+    settings.isLooping = true;
+    settings.lifetime = {1.6f, 2.2f};
+    settings.speed = {5.f, 7.f};
+    settings.size = {0.3f, 0.45f};
+    settings.endSize = 0.3f;
+    settings.startColor = color;
+    settings.endColor = Color(color.r, color.g, color.b, 0.f);
+    settings.rate = 18.f;
+    settings.coneAngle = 4.f;
+    settings.shapeRadius = 0.3f;
+    GameObject& beacon = root.CreateChild("Beacon", {0.f, kModelHeight, 0.f});
+    // Particles leave along the object's forward axis: turned to point up.
+    beacon.SetLocalRotation(Euler(-90.f, 0.f, 0.f));
+    beacon.Add<ParticleSystem>(settings);
+}
+
 Template PickupTemplate(const std::string& name, const Asset& entry, const std::shared_ptr<CollectibleParameter>& kind,
                         const Template& burst) {
     const Model model = Model::Load(entry.Get<std::string>("model"));
@@ -120,12 +144,15 @@ Template PickupTemplate(const std::string& name, const Asset& entry, const std::
                                                                          {"speed", TypeSoundIngame::COLLECT_SPEED},
                                                                          {"key", TypeSoundIngame::COLLECT_KEY}});
     const bool flees = entry.Get("flees", false);
-    return Template("pickup-" + name, [model, sound, flees, kind, burst](GameObject& root) {
+    const std::optional<Color> beacon =
+        entry.Has("beacon") ? std::optional<Color>(entry.Get<Color>("beacon")) : std::nullopt;
+    return Template("pickup-" + name, [model, sound, flees, beacon, kind, burst](GameObject& root) {
         root.SetLayer(layers::kCollectibles);
         GameObject& look = root.CreateChild("Model", {0.f, kModelHeight, 0.f});
         look.SetLocalScale(Vec3(kModelScale));
         BuildModel(look, model);
         look.Add<PickupSpin>().restHeight = kModelHeight;
+        if (beacon) AddBeacon(root, *beacon);
         auto& trigger = root.Add<platform::SphereCollider>();
         trigger.SetRadius(kTriggerRadius);
         trigger.SetCenter({0.f, kModelHeight, 0.f});
@@ -231,7 +258,10 @@ Template Pickups::StealthBoxTemplate() {
         obstacle.SetSize(kBoxObstacle);
         obstacle.SetCenter({0.f, kBoxObstacle.y / 2.f, 0.f});
         obstacle.SetEnabled(false);
-        root.Add<StealthBox>().navMeshObstacle = obstacle;
+        auto& box = root.Add<StealthBox>();
+        box.navMeshObstacle = obstacle;
+        box.stealthPosition = kBoxSitting;
+        box.normalPosition = kBoxWorn;
     });
     return cache.stealthBox;
 }

@@ -17,8 +17,8 @@ class Character;
 class StealthBox : public platform::Component {
 public:
     /// Local offsets below the wearer's camera while sitting and while worn.
-    platform::Vec3 stealthPosition{0.f, -2.6f, 0.f};
-    platform::Vec3 normalPosition{0.f, -0.9f, 0.f};
+    platform::Vec3 stealthPosition{0.f, -3.5f, 0.f};
+    platform::Vec3 normalPosition{0.f, -3.f, 0.f};
     float scaleOnStealth = 1.38f;
     float scaleOnNormal = 1.08f;
     /// Switched on while sitting, so that others walk round the box.
