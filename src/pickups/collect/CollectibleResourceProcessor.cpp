@@ -100,6 +100,7 @@ void ShieldProcessor::End() {
 
 InvisibleResourceProcessor::InvisibleResourceProcessor(const CollectibleResource& resource, Collector& collector)
     : CollectibleResourceProcessor(resource, collector) {
+    platform::Log::Info("Equipped!!!");
     const auto* stack = collector.GetProcessors(resource);
     if (stack && !stack->empty()) {
         // Only the newest effect of a stack gives the looks back, and it gives back those before the first.

@@ -6,6 +6,7 @@
 #include "pickups/quest/LetterData.h"
 #include "pickups/quest/LetterSpawner.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Log.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void KillQuest::Init() {
 void KillQuest::OnCollectLetter() {
     // After the word's last letter the quest is over: a stray letter event pays nothing more.
     if (!Node().IsActiveInHierarchy() || collectedLetter >= int(mission.size())) return;
+    platform::Log::Info("Respawn letter");
     ++collectedLetter;
     if (GameManager* root = GameManager::Instance()) root->GetProfile().AddGold(kLetterGold, "Collect_letter");
     if (collectedLetter < int(mission.size())) LetterSpawner::Spawn(mission[size_t(collectedLetter)]);
