@@ -16,6 +16,7 @@
 #include "pickups/collect/CollectibleParameter.h"
 #include "pickups/collect/Collector.h"
 #include "pickups/collect/StealthBox.h"
+#include "pickups/quest/KillQuest.h"
 #include "pickups/quest/LetterQuest.h"
 #include "pickups/quest/SideQuestManager.h"
 #include "platform/render/Renderer.h"
@@ -204,14 +205,15 @@ TEST_F(InLevelTest, AKeySurvivesARetryAsCollected) {
     EXPECT_EQ(Profile().GetKey(), keys + 1);
 }
 
-TEST_F(InLevelTest, TheLetterQuestWinsTheLevelAndPays) {
+TEST_F(InLevelTest, TheLetterQuestWinsTheLevelAndTheKillersQuestPaysForItsLetters) {
     const int errors = driver.State()["errors"];
-    game::SideQuestManager* quests = game::SideQuestManager::Instance();
-    ASSERT_NE(quests, nullptr);
-    StepUntil("a side quest", [&] { return quests->CurrentQuest() >= 0; });
-    ASSERT_GE(quests->CurrentQuest(), 1) << "a human player draws a letter quest";
-    const auto* quest = dynamic_cast<const game::LetterQuest*>(quests->quests[size_t(quests->CurrentQuest())].Get());
-    ASSERT_NE(quest, nullptr);
+    const auto chosen = [this] {
+        game::SideQuestManager* quests = game::SideQuestManager::Instance();
+        StepUntil("a side quest", [&] { return quests && quests->CurrentQuest() >= 0; });
+        return quests->quests.at(size_t(quests->CurrentQuest())).Get();
+    };
+    const auto* quest = dynamic_cast<const game::LetterQuest*>(chosen());
+    ASSERT_NE(quest, nullptr) << "a human player draws a letter quest";
     const std::string word = quest->Mission();
     ASSERT_FALSE(word.empty());
 
@@ -227,8 +229,27 @@ TEST_F(InLevelTest, TheLetterQuestWinsTheLevelAndPays) {
     }
     EXPECT_EQ(quest->missionCharacter->GetText(), "Mission Accomplished");
     EXPECT_EQ(game::LevelManager::Instance()->Result(), game::LevelResult::Win);
-    EXPECT_GE(Profile().GetGold(), gold + 100);
+    EXPECT_GE(Profile().GetGold(), gold + game::LetterQuest::kRewardGold);
     EXPECT_TRUE(Letters().empty()) << "no letter after the word's last";
+
+    // The next level makes the player a killer, who gets the kill quest.
+    StepUntil("the win screen", [this] { return IsPressable("UiWin/btnCollectGold"); });
+    driver.Press("UiWin/btnCollectGold");
+    EnterPlay();
+    const auto* kill = dynamic_cast<const game::KillQuest*>(chosen());
+    ASSERT_NE(kill, nullptr);
+    const size_t letters = kill->Mission().size();
+    ASSERT_GT(letters, 0u);
+    for (size_t i = 0; i < letters; ++i) {
+        ASSERT_EQ(Letters().size(), 1u);
+        // Coins lying by the letter go into the store as well as the profile.
+        const auto coins = [] { return int(Player().GetCollector().GetResource(CollectibleType::Gold)); };
+        gold = Profile().GetGold() - coins();
+        TakeWithPlayer(*Letters().front());
+        EXPECT_EQ(Profile().GetGold() - coins(), gold + game::KillQuest::kLetterGold) << "letter " << i;
+    }
+    EXPECT_TRUE(Letters().empty()) << "the kill quest ends after its word";
+    EXPECT_EQ(game::LevelManager::Instance()->Result(), game::LevelResult::NotDecided) << "and wins nothing";
     EXPECT_EQ(driver.State()["errors"], errors);
 }
 
