@@ -26,7 +26,7 @@ constexpr Color kInvisibleColor{0.75f, 0.85f, 1.f, 0.18f};
 void PickupSpin::Update() {
     GameObject& model = Node();
     const float now = platform::Time::Now();
-    model.SetLocalRotation(Euler(0.f, std::fmod(now * kDegreesPerSecond, 360.f), 0.f));
+    if (turns) model.SetLocalRotation(Euler(0.f, std::fmod(now * kDegreesPerSecond, 360.f), 0.f));
     Vec3 at = model.LocalPosition();
     at.y = restHeight + kBobHeight * std::sin(now * 2.f * kPi / kBobSeconds);
     model.SetLocalPosition(at);

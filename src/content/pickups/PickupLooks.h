@@ -18,6 +18,8 @@ public:
 
     /// The height that it bobs about, in its parent's frame.
     float restHeight = 0.f;
+    /// A pickup with legs faces the way it runs and only bobs.
+    bool turns = true;
 
 private:
     void Update() override;

@@ -151,7 +151,9 @@ Template PickupTemplate(const std::string& name, const Asset& entry, const std::
         GameObject& look = root.CreateChild("Model", {0.f, kModelHeight, 0.f});
         look.SetLocalScale(Vec3(kModelScale));
         BuildModel(look, model);
-        look.Add<PickupSpin>().restHeight = kModelHeight;
+        auto& spin = look.Add<PickupSpin>();
+        spin.restHeight = kModelHeight;
+        spin.turns = !flees;
         if (beacon) AddBeacon(root, *beacon);
         auto& trigger = root.Add<platform::SphereCollider>();
         trigger.SetRadius(kTriggerRadius);
