@@ -22,6 +22,12 @@ public:
                isRespawn == other.isRespawn && respawnTime == other.respawnTime;
     }
 
+    const std::vector<CollectibleResource>& Resources() const { return resources; }
+    bool CanRespawn() const { return isRespawn; }
+    float RespawnTime() const { return respawnTime; }
+    float DelayFirstSpawnTime() const { return firstSpawnDelay; }
+    bool IsOnlyPlayer() const { return isPlayerOnly; }
+
     /// Any grant of that type.
     bool Grants(CollectibleType type) const;
     bool IsKeyCollectible() const { return Grants(CollectibleType::Key); }

@@ -17,6 +17,11 @@ struct CollectibleResource {
         return collectibleType == other.collectibleType && amount == other.amount && maxStack == other.maxStack;
     }
 
+    CollectibleType GetCollectibleType() const { return collectibleType; }
+    float Amount() const { return amount; }
+    float TimeEffective() const { return effectiveTime; }
+    int MaxStack() const { return maxStack; }
+
     /// Each field and each property by name with its value: "collectibleType: 1, amount: 2, ...".
     std::string ToString() const;
 };
