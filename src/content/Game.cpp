@@ -8,6 +8,8 @@
 #include "content/master/LevelScenes.h"
 #include "content/master/MasterScene.h"
 #include "content/master/WinEffect.h"
+#include "content/pickups/PickupPlacer.h"
+#include "content/pickups/Pickups.h"
 #include "content/weapons/Hazards.h"
 #include "content/weapons/WeaponPickers.h"
 #include "core/flow/GameManager.h"
@@ -59,13 +61,14 @@ void FillEffects(const MasterParts& parts) {
     parts.game.fxWinPrefab = WinEffectTemplate();
 }
 
-constexpr std::array<MasterArea, 3> kMasterAreas{&FillBodies, &FillEffects, &FillWeaponPickers};
+constexpr std::array<MasterArea, 4> kMasterAreas{&FillBodies, &FillEffects, &FillWeaponPickers, &Pickups::Fill};
 
 /// What builds each kind of placement that the level files use.
 const Placers& GamePlacers() {
     static const Placers placers{
         {"weaponPickers", &PlaceWeaponPickers},
         {"hazard", &PlaceHazard},
+        {"pickups", &PlacePickups},
     };
     return placers;
 }
