@@ -67,6 +67,10 @@ const Placers& GamePlacers() {
 }  // namespace
 
 void BuildGame(platform::SceneManager& scenes) {
+    BuildGame(scenes, [](const std::string& path) { return Level::Load(path); });
+}
+
+void BuildGame(platform::SceneManager& scenes, const std::function<Level(const std::string& path)>& readLevel) {
     MasterScene::RegisterServices();
     scenes.AddToBuild("Splash", [](platform::Scene& scene) {
         BuildAdService(scene);
@@ -76,9 +80,9 @@ void BuildGame(platform::SceneManager& scenes) {
     const GameSettings& settings = GameSettings::Get();
     for (const auto* kind : {&settings.bonusLevels, &settings.tutorialLevels, &settings.normalLevels}) {
         for (const std::string& path : *kind) {
-            const Level level = Level::Load(path);
-            scenes.AddToBuild(level.name, [path](platform::Scene& scene) {
-                LevelScenes::Build(scene, Level::Load(path), GamePlacers());
+            const Level level = readLevel(path);
+            scenes.AddToBuild(level.name, [path, readLevel](platform::Scene& scene) {
+                LevelScenes::Build(scene, readLevel(path), GamePlacers());
             });
         }
     }

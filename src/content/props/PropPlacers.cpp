@@ -7,6 +7,10 @@
 #include "core/Layers.h"
 #include "core/level/LevelManager.h"
 #include "core/services/PrefabStorage.h"
+#include "pickups/popup/Ambusher.h"
+#include "pickups/popup/PortalOpener.h"
+#include "pickups/popup/Teaser.h"
+#include "pickups/props/AutoDestructor.h"
 #include "pickups/props/AutoScrollUV.h"
 #include "pickups/props/ChairOscillation.h"
 #include "pickups/props/ClosetController.h"
@@ -194,6 +198,68 @@ void PlaceDecorField(const Placement& placement) {
     }
 }
 
+/// World units below the floor where a pop-up character hides, and where the ambusher's peek brings it.
+constexpr float kHideDepth = 4.6f;
+constexpr float kPeekDepth = 1.8f;
+/// Coins that a teaser pays unless the level says otherwise.
+constexpr int kTeaserCoins = 20;
+/// Game seconds that a caught teaser's coins spin before they go.
+constexpr float kCoinBurstTime = 1.5f;
+
+/// A hole under a two-leaf lid, with the spot below the floor where its character hides.
+PortalOpener& BuildHole(const Placement& placement, const std::string& lid) {
+    GameObject& object = placement.object;
+    const BuiltModel built = BuildProp(object, PropFile(lid));
+    auto& opener = object.Add<PortalOpener>();
+    opener.leftDoor = built.Joint("LeftPivot");
+    opener.rightDoor = built.Joint("RightPivot");
+    placement.data.Read("openTime", opener.openTime);
+    return opener;
+}
+
+void PlaceAmbusher(const Placement& placement) {
+    const Asset& data = placement.data;
+    data.AllowOnly({"kind", "at", "yaw", "checkRadius", "checkMinTime", "ambushRadius", "ambushMaxTime",
+                    "attackDelayTime", "attackTime", "openTime"});
+    GameObject& object = placement.object;
+    PortalOpener& lid = BuildHole(placement, "trapdoor");
+    GameObject& hiding = object.CreateChild("HidingSpot", {0.f, -kHideDepth, 0.f});
+    GameObject& peek = object.CreateChild("CheckPosition", {0.f, -kPeekDepth, 0.f});
+    auto& ambusher = object.Add<Ambush::Ambusher>();
+    ambusher.portalOpener = lid;
+    ambusher.hidingSpot = hiding;
+    ambusher.checkPosition = peek;
+    data.Read("checkRadius", ambusher.checkRadius);
+    data.Read("checkMinTime", ambusher.checkMinTime);
+    data.Read("ambushRadius", ambusher.ambushRadius);
+    data.Read("ambushMaxTime", ambusher.ambushMaxTime);
+    data.Read("attackDelayTime", ambusher.attackDelayTime);
+    data.Read("attackTime", ambusher.attackTime);
+}
+
+void PlaceTeaser(const Placement& placement) {
+    const Asset& data = placement.data;
+    data.AllowOnly({"kind", "at", "yaw", "timeStayOnGround", "chanceToShowUp", "timeSleep", "coins", "openTime"});
+    GameObject& object = placement.object;
+    PortalOpener& lid = BuildHole(placement, "giftlid");
+    GameObject& hiding = object.CreateChild("HidingSpot", {0.f, -kHideDepth, 0.f});
+    GameObject& coins = object.CreateChild("CoinFX");
+    BuildProp(coins, PropFile("coinBurst"));
+    auto& fade = coins.Add<AutoDestructor>();
+    fade.isPutToPool = false;
+    fade.typeDestroy = AutoDestructor::TypeDestroy::Disable;
+    fade.timeDestroy = kCoinBurstTime;
+    coins.SetActive(false);
+    auto& teaser = object.Add<Tease::Teaser>();
+    teaser.portalOpener = lid;
+    teaser.hidingSpot = hiding;
+    teaser.coinFX = coins;
+    teaser.coinAmount = data.Get("coins", kTeaserCoins);
+    data.Read("timeStayOnGround", teaser.timeStayOnGround);
+    data.Read("chanceToShowUp", teaser.chanceToShowUp);
+    data.Read("timeSleep", teaser.timeSleep);
+}
+
 }  // namespace
 
 void PropPlacers::AddTo(Placers& placers) {
@@ -203,6 +269,8 @@ void PropPlacers::AddTo(Placers& placers) {
     placers.emplace("fallPlane", &PlaceFallPlane);
     placers.emplace("teleport", &PlaceTeleport);
     placers.emplace("decorField", &PlaceDecorField);
+    placers.emplace("ambusher", &PlaceAmbusher);
+    placers.emplace("teaser", &PlaceTeaser);
 }
 
 void PropPlacers::FillMaster(const MasterParts& parts) {
