@@ -5,6 +5,7 @@
 #include "core/level/LevelManager.h"
 #include "pickups/popup/Ambusher.h"
 #include "pickups/popup/BodyAnimator.h"
+#include "pickups/popup/PopUpBody.h"
 #include "pickups/popup/PortalOpener.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
@@ -106,6 +107,7 @@ void AmbushAction::OnEnter() {
     if (!body) return;
     body->SetCanDie(false);
     body->SetCanKill(false);
+    pop_up_body::SetSolid(*body, false);
 
     body_animator::Int(*body, CharacterAction::RandomValue, kNoPose);
     body_animator::Trigger(*body, CharacterAction::Jump);
@@ -169,6 +171,7 @@ void AttackAction::OnEnter() {
         if (Character* landed = jumping.Get()) {
             body_animator::Bool(*landed, CharacterAction::Jumping, false);
             landed->SetCanDie(true);
+            pop_up_body::SetSolid(*landed, true);
         }
     });
     if (PortalOpener* lid = ambusher->portalOpener.Get()) {

@@ -78,6 +78,7 @@ platform::Routine Ambusher::SetUpWhenLoaded() {
     body->SetRole(role);
     body->BeginReTransform();
     pop_up_body::HideUnder(*body, hidingSpot.Get());
+    pop_up_body::SetSolid(*body, false);
     if (SkinChanger* skin = body->GetSkinChanger()) skin->Init(false);
     body->SetCanDie(false);
     body_animator::Bool(*body, CharacterAction::IsTauntAfterAttack, true);

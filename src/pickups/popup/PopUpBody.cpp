@@ -7,6 +7,7 @@
 #include "core/flow/FSMState.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
 
@@ -47,12 +48,17 @@ void HideUnder(Character& body, platform::GameObject* spot) {
     body.SetPosition(spot->Position());
 }
 
+void SetSolid(Character& body, bool solid) {
+    if (platform::CharacterController* controller = body.GetCharacterController()) controller->SetEnabled(solid);
+}
+
 void Release(FSMAction* action, Character* body) {
     if (action) {
         if (GameManager* root = GameManager::Instance()) root->GameStateController().inGameState->RemoveAction(*action);
     }
     if (!body) return;
     body->EndReTransform();
+    SetSolid(*body, true);
     if (GameManager* root = GameManager::Instance()) root->CharacterPool().ReturnCharacter(*body);
 }
 

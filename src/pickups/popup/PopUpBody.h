@@ -24,6 +24,9 @@ Role RandomRole();
 void ArmForRole(Character& body, Role role);
 /// Under `spot`, at its position.
 void HideUnder(Character& body, platform::GameObject* spot);
+/// Switches the body's controller, its one collider. Below the floor it stays off: the physics would push an
+/// enabled one back out of the ground that it overlaps.
+void SetSolid(Character& body, bool solid);
 /// Takes `action` out of the play state, frees the body and gives it back to the factory.
 void Release(FSMAction* action, Character* body);
 }  // namespace pop_up_body

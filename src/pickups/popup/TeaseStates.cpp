@@ -5,6 +5,7 @@
 #include "core/flow/FSMState.h"
 #include "core/level/LevelManager.h"
 #include "pickups/popup/BodyAnimator.h"
+#include "pickups/popup/PopUpBody.h"
 #include "pickups/popup/PortalOpener.h"
 #include "pickups/popup/Teaser.h"
 #include "platform/scene/GameObject.h"
@@ -24,7 +25,10 @@ constexpr int kNoPose = -1;
 
 void SleepAction::OnEnter() {
     enterSleepTime = platform::Time::Now();
-    if (Character* body = teaser->GetCharacter()) body->SetCanDie(false);
+    if (Character* body = teaser->GetCharacter()) {
+        body->SetCanDie(false);
+        pop_up_body::SetSolid(*body, false);
+    }
 }
 
 void SleepAction::OnUpdate() {
@@ -68,6 +72,7 @@ void TauntAction::OnEnter() {
         body_animator::Bool(*up, CharacterAction::Jumping, false);
         body_animator::Trigger(*up, CharacterAction::Taunt);
         body_animator::Int(*up, CharacterAction::TauntOption, platform::Random().Range(0, kTauntOptions));
+        pop_up_body::SetSolid(*up, true);
         self->isStartedTaunting = true;
     });
     if (PortalOpener* lid = teaser->portalOpener.Get()) {
@@ -89,6 +94,7 @@ void TauntAction::GoToHide() {
     if (!body) return;
     body_animator::Int(*body, CharacterAction::RandomValue, kNoPose);
     body_animator::Trigger(*body, CharacterAction::Jump);
+    pop_up_body::SetSolid(*body, false);
 
     platform::GameObject& node = body->Node();
     const float hideHeight = teaser->hidingSpot ? teaser->hidingSpot->Position().y : node.Position().y;

@@ -78,6 +78,7 @@ platform::Routine Teaser::SetUpWhenLoaded() {
     pop_up_body::ArmForRole(*body, pop_up_body::RandomRole());
     body->BeginReTransform();
     pop_up_body::HideUnder(*body, hidingSpot.Get());
+    pop_up_body::SetSolid(*body, false);
     body->Node().SetRotation(platform::Euler(0.f, kHiddenYaw, 0.f));
     if (SkinChanger* skin = body->GetSkinChanger()) skin->Init(false);
     if (hidingSpot) body->SetPosition(hidingSpot->Position());

@@ -1,0 +1,12 @@
+#include "content/props/CharacterAids.h"
+
+#include "pickups/props/DoorOpener.h"
+#include "platform/scene/GameObject.h"
+
+namespace content {
+
+void AddCharacterAids(GameObject& root) {
+    root.Add<DoorOpener>();
+}
+
+}  // namespace content
