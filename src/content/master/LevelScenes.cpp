@@ -4,6 +4,7 @@
 
 #include "content/levels/Level.h"
 #include "content/levels/LevelBuilder.h"
+#include "content/screens/AwarenessHud.h"
 #include "core/level/LevelCounterStrikeManager.h"
 #include "core/level/LevelManager.h"
 #include "core/level/LevelTutorialManager.h"
@@ -46,6 +47,7 @@ void LevelScenes::Build(Scene& scene, const Level& level, const Placers& placers
     GameObject& overview = controllerRoot.CreateChild("LobbyCamera", level.lobbyCamera.position);
     overview.SetRotation(level.lobbyCamera.rotation);
     manager.mapCamera = overview;
+    AwarenessHud::AddBigRadar(controllerRoot, manager, level);
 
     Level built = level;
     std::erase_if(built.placements, [&placers](const Asset& entry) {

@@ -1,5 +1,6 @@
 #include "content/props/CharacterAids.h"
 
+#include "content/screens/AwarenessHud.h"
 #include "pickups/props/DoorOpener.h"
 #include "platform/scene/GameObject.h"
 
@@ -7,6 +8,7 @@ namespace content {
 
 void AddCharacterAids(GameObject& root) {
     root.Add<DoorOpener>();
+    AwarenessHud::AddMinimapIcon(root);
 }
 
 }  // namespace content
