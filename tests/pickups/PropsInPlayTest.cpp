@@ -13,12 +13,17 @@
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
 #include "core/level/LevelResult.h"
+#include "core/services/EventBroker.h"
+#include "pickups/aids/MinimapIconManager.h"
 #include "pickups/popup/Ambusher.h"
 #include "pickups/popup/Teaser.h"
+#include "pickups/props/AutoDestructor.h"
 #include "pickups/props/DoorController.h"
 #include "pickups/props/TeleportationHole.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshBridge.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "playtest/Driver.h"
@@ -206,6 +211,10 @@ TEST_F(PropsInPlayTest, ThePlayerOpensTheDoorByLookingAtItAndAKillerThenWalksInt
     EXPECT_GT(glm::dot(leafEnd - kDoor, facing), 3.f);
     platform::NavMesh::CalculatePath(kOutside, kInHouse, path);
     EXPECT_EQ(path.status, platform::PathStatus::Complete);
+    // The bridge lies in the doorway on the ground, 1.65 from the hinge along the leaf.
+    const Vec3 bridge = Only<platform::NavMeshBridge>().Node().Position();
+    EXPECT_FLOAT_EQ(bridge.y, 0.f);
+    EXPECT_NEAR(FlatDistance(bridge, door.Node().Position()), game::DoorController::kBridgeDistance, 1e-3f);
 
     // The killer hunts the player into the house.
     Character& killer = CastMember(false);
@@ -296,6 +305,44 @@ TEST_F(PropsInPlayTest, AMatchIsWonWhenTheCastsLastKillerDiesWhatEverThePopUpCha
     StepSeconds(1.f);
     EXPECT_EQ(State()["result"], "Win");
     EXPECT_TRUE(ambusherBody.IsAlive());
+}
+
+TEST_F(PropsInPlayTest, RadarIconsShowThePlayersSideAndRevealOnlyLivingEnemies) {
+    const auto colorOf = [](Character& character) {
+        return character.Node().GetInChildren<game::MinimapIconManager>()->Sprite()->GetColor();
+    };
+    using Icon = game::MinimapIconManager;
+    Character& gunner = CastMember(true);
+    Character& killer = CastMember(false);
+    EXPECT_EQ(colorOf(Player()), Icon::kPlayerColor);
+    EXPECT_EQ(colorOf(gunner), Icon::kAllyColor);
+    EXPECT_EQ(colorOf(killer), Icon::kHiddenColor);
+
+    game::EventBroker& broker = *game::EventBroker::Instance();
+    broker.EmitShowEnemy();
+    EXPECT_EQ(colorOf(killer), Icon::kEnemyColor);
+    EXPECT_EQ(colorOf(gunner), Icon::kAllyColor);
+    EXPECT_EQ(colorOf(Player()), Icon::kPlayerColor) << "the player's icon is never red";
+    broker.EmitHideEnemy();
+    EXPECT_EQ(colorOf(killer), Icon::kHiddenColor);
+    EXPECT_EQ(colorOf(gunner), Icon::kAllyColor);
+
+    // A dead enemy stays out of sight when enemies are revealed; the match ends with it, and that is fine here.
+    killer.EndReTransform();
+    ASSERT_TRUE(killer.Die(&Player()));
+    const Vec3 fell = killer.Node().Position();
+    broker.EmitShowEnemy();
+    EXPECT_EQ(colorOf(killer), Icon::kHiddenColor);
+    broker.EmitHideEnemy();
+
+    // The radar marks where it died.
+    driver.Step(1);
+    bool marked = false;
+    for (const game::AutoDestructor* mark : platform::Scenes().FindAll<game::AutoDestructor>()) {
+        const platform::GameObject& object = mark->Node();
+        marked = marked || (object.name.starts_with("CombatMark") && FlatDistance(object.Position(), fell) < 0.01f);
+    }
+    EXPECT_TRUE(marked);
 }
 
 }  // namespace
