@@ -7,7 +7,7 @@
 #include "core/audio/SoundManager.h"
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManager.h"
-#include "platform/animation/Animator.h"
+#include "pickups/popup/BodyAnimator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Application.h"
@@ -24,10 +24,8 @@ platform::GameObject& ScaledPart(Character& character) {
 }
 
 void SetJumping(Character& character, bool jumping) {
-    platform::Animator* animator = character.CharacterAnimator();
-    if (!animator) return;
-    if (jumping) animator->SetTrigger(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Jump));
-    animator->SetBool(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Jumping), jumping);
+    if (jumping) body_animator::Trigger(character, CharacterAction::Jump);
+    body_animator::Bool(character, CharacterAction::Jumping, jumping);
 }
 
 void SetColliderEnabled(Character& character, bool enabled) {
