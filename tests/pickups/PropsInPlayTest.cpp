@@ -262,8 +262,16 @@ TEST_F(PropsInPlayTest, TheAmbusherPeeksHidesAndJumpsOutAtWhoeverComesNear) {
     EXPECT_NEAR(body.Node().Position().y, ground, 0.05f) << "out on the ground";
     EXPECT_TRUE(body.CanDie()) << "it can be killed once it has landed";
     EXPECT_GT(body.Node().Forward().x, 0.9f) << "it faces its victim";
+    Player().SetPosition(kAmbusherHole + Vec3(14.f, 0.f, 0.f));
     StepSeconds(1.5f);
     EXPECT_EQ(machine.GetCurrentState(), int32_t(Phase::Ambushing)) << "back into hiding";
+
+    // When its wait runs out in the very update that finds a victim, it attacks.
+    StepSeconds(0.5f);
+    ambusher.ambushMaxTime = 0.f;
+    Player().SetPosition(kAmbusherHole + Vec3(4.f, 0.f, 0.f));
+    driver.Step(1);
+    EXPECT_EQ(machine.GetCurrentState(), int32_t(Phase::Attacking));
     EXPECT_EQ(State()["errors"], 0);
 }
 

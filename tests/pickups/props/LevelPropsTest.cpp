@@ -3,7 +3,12 @@
 #include "core/services/SimplePool.h"
 #include "pickups/popup/PortalOpener.h"
 #include "pickups/props/AutoDestructor.h"
+#include "pickups/props/AutoScrollUV.h"
+#include "pickups/props/ChairOscillation.h"
 #include "pickups/props/RandomGrassBG.h"
+#include "pickups/props/Spinner.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "support/WorldTest.h"
 
@@ -90,6 +95,28 @@ TEST_F(LevelPropsTest, TheDecorationFieldFillsEachCellWithTheFirstElementThatPas
         EXPECT_GE(placed.LocalScale().x, game::RandomGrassBG::kMinScale);
         EXPECT_LE(placed.LocalScale().x, game::RandomGrassBG::kMaxScale);
     }
+}
+
+TEST_F(LevelPropsTest, ScenerySpinsRocksAndScrollsOnItsOwnCopyOfTheMaterial) {
+    GameObject& sails = GameObject::Create("Sails");
+    sails.Add<game::Spinner>().rotationSpeed = {0.f, 0.f, 30.f};
+    GameObject& chair = GameObject::Create("Chair");
+    chair.Add<game::ChairOscillation>();
+    const auto shared = std::make_shared<platform::Material>();
+    GameObject& river = GameObject::Create("River");
+    auto& renderer = river.Add<platform::MeshRenderer>(nullptr, shared);
+    river.Add<game::AutoScrollUV>().scrollSpeed = {0.5f, 0.f};
+
+    float widestRock = 0.f;
+    for (int frame = 0; frame < 180; ++frame) {
+        Step();
+        widestRock = std::max(widestRock, std::abs(platform::DeltaAngle(0.f, chair.LocalEulerAngles().x)));
+    }
+    EXPECT_NEAR(platform::DeltaAngle(0.f, sails.LocalEulerAngles().z), 90.f, 1.f) << "30 degrees a second for 3 s";
+    EXPECT_NEAR(widestRock, game::ChairOscillation::kAmplitude, 0.5f);
+    EXPECT_NEAR(renderer.GetMaterial()->GetVector("_MainTex_ST").z, 1.5f, 0.02f);
+    EXPECT_NE(renderer.GetMaterial(), shared);
+    EXPECT_FLOAT_EQ(shared->GetVector("_MainTex_ST").z, 0.f) << "the shared material stays still";
 }
 
 }  // namespace
