@@ -103,11 +103,10 @@ void PlaceLandmark(const Placement& placement) {
     BuildProp(placement.object, PropFile(placement.data.Get<std::string>("model")));
 }
 
-/// A door across a doorway, hinged at its left end as seen along the placement's forward axis.
-void PlaceDoor(const Placement& placement) {
-    placement.data.AllowOnly({"kind", "at", "yaw", "width"});
-    const float width = placement.data.Get("width", kDoorWidth);
-    GameObject& hinge = placement.object.CreateChild("Hinge", {-width / 2.f, 0.f, 0.f});
+/// One door leaf of `width`, hinged at `hingeAt` in the placement's frame and turned by `yaw` about its hinge.
+void AddDoorLeaf(GameObject& doorway, const Vec3& hingeAt, float yaw, float width) {
+    GameObject& hinge = doorway.CreateChild("Hinge", hingeAt);
+    hinge.SetLocalRotation(Euler(0.f, yaw, 0.f));
     hinge.SetLayer(layers::kDoor);
     GameObject& leaf = hinge.CreateChild("Leaf", {width / 2.f, 0.f, 0.f});
     leaf.SetLocalScale({width / kDoorWidth, 1.f, 1.f});
@@ -120,6 +119,21 @@ void PlaceDoor(const Placement& placement) {
     obstacle.SetSize(size);
     obstacle.SetCarving(true);
     hinge.Add<DoorController>();
+}
+
+/// A door across a doorway along the placement's x axis: one leaf hinged at its left end, or with `"leaves": 2`
+/// a pair hinged at both ends that meet in the middle.
+void PlaceDoor(const Placement& placement) {
+    placement.data.AllowOnly({"kind", "at", "yaw", "width", "leaves"});
+    const float width = placement.data.Get("width", kDoorWidth);
+    const int leaves = placement.data.Get("leaves", 1);
+    if (leaves != 1 && leaves != 2) placement.data["leaves"].Fail("a door has one leaf or two");
+    if (leaves == 1) {
+        AddDoorLeaf(placement.object, {-width / 2.f, 0.f, 0.f}, 0.f, width);
+        return;
+    }
+    AddDoorLeaf(placement.object, {-width / 2.f, 0.f, 0.f}, 0.f, width / 2.f);
+    AddDoorLeaf(placement.object, {width / 2.f, 0.f, 0.f}, 180.f, width / 2.f);
 }
 
 /// A wardrobe whose two leaves the player opens; it stands against whatever lies behind it.
@@ -175,6 +189,7 @@ void PlaceTeleport(const Placement& placement) {
             auto* partner = other.Get<TeleportationHole>();
             if (partner && partner != &hole && platform::Distance(other.Position(), partnerAt) < kHoleReach) {
                 hole.connectedHole = partner;
+                if (!partner->connectedHole) partner->connectedHole = hole;
             }
         }
     }
