@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "pickups/aids/Compass.h"
+#include "pickups/aids/FovTargetDetector.h"
 #include "pickups/aids/Indicator.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "support/WorldTest.h"
+#include "weapons/breakable/BreakableObject.h"
 
 namespace {
 
@@ -56,6 +59,30 @@ TEST_F(AwarenessAidsTest, AnIndicatorHidesItsDurationAfterItWasLastShown) {
     EXPECT_TRUE(marker.IsActiveSelf());
     StepSeconds(0.8f);
     EXPECT_FALSE(marker.IsActiveSelf());
+}
+
+TEST_F(AwarenessAidsTest, ADetectorListsTheIntactPropsInsideItsTrigger) {
+    GameObject& prop = GameObject::Create("Prop");
+    prop.SetPosition({3.f, 0.f, 0.f});
+    prop.Add<platform::BoxCollider>();
+    prop.Add<game::BreakableObject>();
+    GameObject& plain = GameObject::Create("Plain");
+    plain.SetPosition({-3.f, 0.f, 0.f});
+    plain.Add<platform::BoxCollider>();
+    GameObject& holder = GameObject::Create("Holder");
+    auto& detector = game::FovTargetDetector::Create<platform::SphereCollider>(holder);
+    detector.Node().Require<platform::SphereCollider>().SetRadius(5.f);
+    EXPECT_EQ(detector.Node().Layer(), game::layers::kDetector);
+    Step(3);
+    ASSERT_EQ(detector.BreakableObjects.size(), 1u) << "the prop, and not the plain box";
+    EXPECT_EQ(detector.BreakableObjects[0].Get(), prop.Get<game::BreakableObject>());
+
+    detector.Node().SetPosition({0.f, 0.f, 30.f});
+    Step(3);
+    EXPECT_TRUE(detector.BreakableObjects.empty());
+    game::FovTargetDetector::Remove(&detector);
+    Step();
+    EXPECT_EQ(holder.ChildCount(), 0u);
 }
 
 }  // namespace
