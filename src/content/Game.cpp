@@ -10,6 +10,7 @@
 #include "content/master/WinEffect.h"
 #include "content/pickups/PickupPlacer.h"
 #include "content/pickups/Pickups.h"
+#include "content/props/PropPlacers.h"
 #include "content/weapons/Hazards.h"
 #include "content/weapons/WeaponPickers.h"
 #include "core/flow/GameManager.h"
@@ -61,8 +62,6 @@ void FillEffects(const MasterParts& parts) {
     parts.game.fxWinPrefab = WinEffectTemplate();
 }
 
-constexpr std::array<MasterArea, 4> kMasterAreas{&FillBodies, &FillEffects, &FillWeaponPickers, &Pickups::Fill};
-
 /// What builds each kind of placement that the level files use.
 const Placers& GamePlacers() {
     static const Placers placers{
@@ -70,12 +69,23 @@ const Placers& GamePlacers() {
         {"hazard", &PlaceHazard},
         {"pickups", &PlacePickups},
     };
+    static const Placers placers = [] {
+        Placers all;
+        PropPlacers::AddTo(all);
+        return all;
+    }();
+    constexpr std::array<MasterArea, 5> kMasterAreas{&FillBodies, &FillEffects, &FillWeaponPickers, &Pickups::Fill,
+                                                     &PropPlacers::FillMaster};
     return placers;
 }
 
 }  // namespace
 
 void BuildGame(platform::SceneManager& scenes) {
+    BuildGame(scenes, [](const std::string& path) { return Level::Load(path); });
+}
+
+void BuildGame(platform::SceneManager& scenes, const std::function<Level(const std::string& path)>& readLevel) {
     MasterScene::RegisterServices();
     scenes.AddToBuild("Splash", [](platform::Scene& scene) {
         BuildAdService(scene);
@@ -85,9 +95,9 @@ void BuildGame(platform::SceneManager& scenes) {
     const GameSettings& settings = GameSettings::Get();
     for (const auto* kind : {&settings.bonusLevels, &settings.tutorialLevels, &settings.normalLevels}) {
         for (const std::string& path : *kind) {
-            const Level level = Level::Load(path);
-            scenes.AddToBuild(level.name, [path](platform::Scene& scene) {
-                LevelScenes::Build(scene, Level::Load(path), GamePlacers());
+            const Level level = readLevel(path);
+            scenes.AddToBuild(level.name, [path, readLevel](platform::Scene& scene) {
+                LevelScenes::Build(scene, readLevel(path), GamePlacers());
             });
         }
     }

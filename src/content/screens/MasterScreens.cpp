@@ -1,6 +1,7 @@
 #include "content/screens/MasterScreens.h"
 
 #include "content/kit/ScreenLayout.h"
+#include "content/screens/AwarenessHud.h"
 #include "content/screens/InLevelPanel.h"
 #include "content/screens/StartHidden.h"
 #include "content/screens/WidgetNames.h"
@@ -70,7 +71,7 @@ void BindFreeRevive(platform::Button& button, UICanvas& screen) {
 
 void MasterScreens::Build(GameObject& parent, UiController& ui) {
     InLevelPanel::BuildControls(parent, ui);
-    InLevelPanel::BuildHud(parent, ui);
+    AwarenessHud::Build(InLevelPanel::BuildHud(parent, ui));
 
     {
         auto [root, layout] = Screen(parent, "UILevelInfo", "levelinfo");
