@@ -62,20 +62,20 @@ void FillEffects(const MasterParts& parts) {
     parts.game.fxWinPrefab = WinEffectTemplate();
 }
 
+constexpr std::array<MasterArea, 5> kMasterAreas{&FillBodies, &FillEffects, &FillWeaponPickers, &Pickups::Fill,
+                                                 &PropPlacers::FillMaster};
+
 /// What builds each kind of placement that the level files use.
 const Placers& GamePlacers() {
-    static const Placers placers{
-        {"weaponPickers", &PlaceWeaponPickers},
-        {"hazard", &PlaceHazard},
-        {"pickups", &PlacePickups},
-    };
     static const Placers placers = [] {
-        Placers all;
+        Placers all{
+            {"weaponPickers", &PlaceWeaponPickers},
+            {"hazard", &PlaceHazard},
+            {"pickups", &PlacePickups},
+        };
         PropPlacers::AddTo(all);
         return all;
     }();
-    constexpr std::array<MasterArea, 5> kMasterAreas{&FillBodies, &FillEffects, &FillWeaponPickers, &Pickups::Fill,
-                                                     &PropPlacers::FillMaster};
     return placers;
 }
 
