@@ -19,7 +19,7 @@ using Json = RoadPlay::Json;
 /// The build index of the second tutorial: after the splash, the master scene, the two bonus levels and the first.
 constexpr int kSecondTutorialScene = 5;
 /// Lives that a player gets to clear the first level, the first one's revives being free, and the frames of each.
-constexpr int kLives = 24;
+constexpr int kLives = 40;
 constexpr int kLifeFrames = 60 * 120;
 /// A seed whose first level the hunt can clear.
 constexpr uint64_t kWinnableSeed = 2;

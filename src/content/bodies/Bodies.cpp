@@ -214,6 +214,11 @@ Template MakeBody(int index) {
         character.attackSound = {voice.hit, voice.attack};
         character.dieSound = voice.die;
         character.stepSound = voice.step;
+        // From inside the head the picture face would hang right before the eyes.
+        if (index == kNextBotBody) {
+            character.perspectiveCamera->thirdPersonRenderers.emplace_back(
+                &alive.At("Picture").Require<SpriteRenderer>());
+        }
     });
 }
 

@@ -172,6 +172,13 @@ TEST_F(BodyWiringTest, TheNextBotShowsAFaceThatADeathKnocksOff) {
     EXPECT_TRUE(face.Node().Require<platform::Rigidbody>().IsKinematic());
     EXPECT_EQ(player.Node().GetInChildren<game::NextBotController>(), nullptr) << "only the NextBot has a face";
 
+    Character& nextBotPlayer = Spawn(1, Role::NextBot, {6.f, 0.f, 0.f}, true);
+    nextBotPlayer.SetPerspective(game::Perspective::FirstPerson);
+    EXPECT_FALSE(nextBotPlayer.Node().At("Picture").IsActiveInHierarchy())
+        << "a NextBot player does not look through the back of its own face";
+    nextBotPlayer.SetPerspective(game::Perspective::ThirdPerson);
+    EXPECT_TRUE(nextBotPlayer.Node().At("Picture").IsActiveInHierarchy());
+
     const float before = face.Node().Position().y;
     nextBot.Die(&player);
     StepSeconds(0.5f);

@@ -21,14 +21,13 @@ TEST_F(UnbuiltActionsTest, TheCounterStrikeActionMakesTheLevelsPlayerAttackEvery
     action.OnUpdate();
     EXPECT_TRUE(player.IsAttacking());
 
-    // The action keeps the level of its making: a player of a later level is left alone.
-    player.SetIsAttacking(false);
+    // The action keeps the level of its making: the player of a later level is left alone.
     platform::Destroy(cast.Node());
     Step();
     Level(Role::Human);
-    Body(Role::Human, {}, true);
+    game::Character& later = Body(Role::Human, {}, true);
     action.OnUpdate();
-    EXPECT_FALSE(player.IsAttacking());
+    EXPECT_FALSE(later.IsAttacking());
 }
 
 TEST_F(UnbuiltActionsTest, AliveCharactersCanDieOnlyOnATutorialLevel) {
