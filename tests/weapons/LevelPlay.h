@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/math/Math.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/scene/GameObject.h"
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
 

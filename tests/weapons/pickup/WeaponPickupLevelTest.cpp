@@ -2,6 +2,7 @@
 
 #include "characters/look/SkinChanger.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "weapons/LevelPlay.h"
 #include "weapons/WeaponUser.h"
 #include "weapons/pickup/WeaponPicker.h"
@@ -23,6 +24,9 @@ TEST_F(WeaponPickupLevelTest, ThePlayerWalksOntoAPickupOfTheFirstLevelAndHoldsIt
     // The first level offers two gunner pickups over two areas.
     EXPECT_EQ(pickers->WeaponCount(), 2);
     EXPECT_EQ(pickers->WeaponPickers().size(), 2u);
+    for (const auto& picker : pickers->WeaponPickers()) {
+        EXPECT_EQ(picker->Node().GetScene(), level->Node().GetScene()) << "pickups go with their level";
+    }
     game::Character* player = Player();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->GetRole(), game::Role::Swordsman);
