@@ -15,6 +15,8 @@
 #include "core/level/LevelResult.h"
 #include "core/services/EventBroker.h"
 #include "pickups/aids/MinimapIconManager.h"
+#include "pickups/collect/Collectible.h"
+#include "pickups/collect/CollectibleParameter.h"
 #include "pickups/popup/Ambusher.h"
 #include "pickups/popup/Teaser.h"
 #include "pickups/props/AutoDestructor.h"
@@ -299,6 +301,43 @@ TEST_F(PropsInPlayTest, TheTeaserPopsUpToTauntAndPaysWhenKilledUp) {
     driver.Step(1);
     EXPECT_EQ(State()["gold"], gold + 30);
     EXPECT_TRUE(teaser.coinFX->IsActiveSelf());
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+TEST_F(PropsInPlayTest, AKilledTeaserScattersItsDropsInARingThatCanBeTakenOnceLanded) {
+    auto& teaser = Only<game::Tease::Teaser>();
+    game::GameManager& root = *game::GameManager::Instance();
+    for (int amount = 1; amount <= 3; ++amount) {
+        auto kind = std::make_shared<game::CollectibleParameter>();
+        kind->resources.push_back({game::CollectibleType::Gold, float(amount), -1.f, 0});
+        teaser.collectibleParameters.push_back(kind);
+        root.collectiblePrefabs.emplace_back("Coin", [kind](platform::GameObject& pickup) {
+            auto& collectible = pickup.Add<game::Collectible>();
+            collectible.parameter = kind;
+            collectible.model = &pickup.CreateChild("Model");
+            collectible.collider = &pickup.Add<platform::SphereCollider>();
+        });
+    }
+    StepSeconds(0.7f);
+    const size_t before = Level().Collectibles().size();
+    ASSERT_TRUE(teaser.GetCharacter()->Die(&Player()));
+    ASSERT_EQ(Level().Collectibles().size(), before + 3);
+    std::vector<game::Collectible*> drops;
+    for (size_t i = before; i < before + 3; ++i) drops.push_back(Level().Collectibles()[i].Get());
+    for (const game::Collectible* drop : drops) EXPECT_FALSE(drop->IsAlive()) << "not to be taken in the air";
+
+    StepSeconds(1.1f);
+    const Vec3 centre = teaser.Node().Position();
+    std::vector<float> bearings;
+    for (const game::Collectible* drop : drops) {
+        EXPECT_TRUE(drop->IsAlive());
+        const Vec3 out = drop->Node().Position() - centre;
+        EXPECT_NEAR(std::hypot(out.x, out.z), game::Tease::Teaser::kDropDistance, 0.2f);
+        bearings.push_back(std::atan2(out.x, out.z) * 180.f / platform::kPi);
+    }
+    for (size_t i = 1; i < bearings.size(); ++i) {
+        EXPECT_NEAR(platform::DeltaAngle(bearings[i - 1], bearings[i]), 120.f, 2.f);
+    }
     EXPECT_EQ(State()["errors"], 0);
 }
 

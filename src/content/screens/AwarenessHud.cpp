@@ -145,7 +145,8 @@ void AwarenessHud::Build(GameObject& hud) {
     radar.combatMark = CombatMark();
 
     auto& compass = layout.Field("Compass").Add<Compass>();
-    compass.boundaries = {layout.Field("Left"), layout.Field("Right")};
+    // The compass measures angles counter-clockwise, so a mark to the left of the view lies towards its second end.
+    compass.boundaries = {layout.Field("Right"), layout.Field("Left")};
     compass.SouthMark = layout.Field("South");
 }
 

@@ -19,7 +19,9 @@ public:
     /// Null when there is none.
     static Compass* Instance() { return platform::AppState<Slot>().instance.Get(); }
 
-    std::array<platform::Ref<platform::GameObject>, 2> boundaries;  ///< The strip's left and right ends.
+    /// The strip's two ends: the first where a heading a half turn clockwise of the view sits, the second a half turn
+    /// counter-clockwise.
+    std::array<platform::Ref<platform::GameObject>, 2> boundaries;
     platform::Ref<platform::GameObject> SouthMark;
     platform::Ref<platform::GameObject> target;  ///< Whose heading is shown: the main camera's object.
     platform::TemplateOf<Observe> observePfb;

@@ -51,9 +51,7 @@ void TeleportationHole::Update() {
     if (!level) return;
     const platform::Bounds area = portalCollider->WorldBounds();
     const float catchHeight = portalCollider->Node().Position().y;
-    // A copy: a teleport may change nothing in the cast, but the partner is another component of the frame.
-    const std::vector<platform::Ref<Character>> cast = level->Characters();
-    for (const platform::Ref<Character>& body : cast) {
+    for (const platform::Ref<Character>& body : level->Characters()) {
         Character* character = body.Get();
         if (!character || !character->IsAlive()) continue;
         if (!area.Contains(platform::WithY(character->Node().Position(), catchHeight))) continue;
