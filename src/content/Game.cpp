@@ -7,34 +7,16 @@
 #include "content/master/GameSettings.h"
 #include "content/master/LevelScenes.h"
 #include "content/master/MasterScene.h"
+#include "content/screens/ServiceScreens.h"
+#include "content/splash/SplashScene.h"
 #include "core/flow/GameManager.h"
 #include "core/services/PrefabStorage.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "services/ads/AdManager.h"
-#include "services/ads/MediationController.h"
 
 namespace content {
 
 namespace {
-
-/// Until the start-up shell has its own scene, the splash scene goes straight on to the master scene.
-class OpenMasterScene : public platform::Component {
-private:
-    void Start() override {
-        if (AdManager* ads = AdManager::Instance()) ads->Init();
-        platform::Scenes().Load(kMasterScene, platform::LoadMode::Single);
-    }
-};
-
-/// The ad service, which outlives the splash scene: the one entry point for ads, with its back end on its first child.
-void BuildAdService(platform::Scene& scene) {
-    GameObject& service = scene.Create("AdManager");
-    service.SetActive(false);
-    service.Add<AdManager>();
-    service.CreateChild("Mediation").Add<MediationController>();
-    service.SetActive(true);
-}
 
 /// Bodies, role data and looks for the game root and the template registry.
 void FillBodies(const MasterParts& parts) {
@@ -51,7 +33,7 @@ void FillBodies(const MasterParts& parts) {
     parts.storage.bloodController = BloodTemplate();
 }
 
-constexpr std::array<MasterArea, 1> kMasterAreas{&FillBodies};
+constexpr std::array<MasterArea, 2> kMasterAreas{&FillBodies, &ServiceScreens::BuildMasterServices};
 
 /// What builds each kind of placement that the level files use.
 const Placers& GamePlacers() {
@@ -63,10 +45,9 @@ const Placers& GamePlacers() {
 
 void BuildGame(platform::SceneManager& scenes) {
     MasterScene::RegisterServices();
-    scenes.AddToBuild("Splash", [](platform::Scene& scene) {
-        BuildAdService(scene);
-        scene.Create("Start").Add<OpenMasterScene>();
-    });
+    ServiceScreens::LoadSettings();
+    ServiceScreens::RegisterTemplates();
+    scenes.AddToBuild("Splash", [](platform::Scene& scene) { SplashScene::Build(scene); });
     scenes.AddToBuild("Master", [](platform::Scene& scene) { MasterScene::Build(scene, kMasterAreas); });
     const GameSettings& settings = GameSettings::Get();
     for (const auto* kind : {&settings.bonusLevels, &settings.tutorialLevels, &settings.normalLevels}) {
