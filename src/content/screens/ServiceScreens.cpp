@@ -185,12 +185,14 @@ MoreGamePanel& ServiceScreens::BuildPromotionPanel(GameObject& screen) {
     panel.timeToLoadPromo = kPromotionRefillSeconds;
     panel.frame = layout.Field("Frame");
     panel.frame->SetActive(false);
+    layout.Get<platform::Text>("Title").style.wrap = true;
     for (size_t i = 0; i < kPromotionTiles; ++i) {
-        auto& button = layout.Get<platform::Button>(fmt::format("Tile{}", i));
-        auto& tile = button.Node().Add<AppInfoItem>();
+        // The tile's box is its content, so that a tile without a game to show is not seen.
+        auto& tile = layout.Field(fmt::format("Tile{}", i)).Add<AppInfoItem>();
+        auto& button = layout.Get<platform::Button>(fmt::format("Content{}", i));
         const std::string field = fmt::format("listGames/{}", i);
         WidgetNames::SetField(button.Node(), "MoreGamePanel", field);
-        tile.gAds = layout.Field(fmt::format("Content{}", i));
+        tile.gAds = button.Node();
         auto& icon = layout.Field(fmt::format("Icon{}", i)).Add<platform::RawImage>();
         icon.raycastTarget = false;
         tile.Icon = icon;
