@@ -89,7 +89,7 @@ platform::Routine PopupRateGame::RequestForReview() {
     };
     auto requested = std::make_shared<Answer>();
     review.RequestFlow([requested](int error, const platform::ReviewInfo& info) { *requested = {true, error, info}; });
-    co_await platform::WaitUntil([requested] { return requested->isDone; });
+    while (!requested->isDone) co_await platform::NextFrame();
     if (requested->error != 0) {
         platform::Log::Info(fmt::format("Review request error {}", requested->error));
         HideWaiting();
@@ -99,7 +99,7 @@ platform::Routine PopupRateGame::RequestForReview() {
     reviewInfo = requested->info;
     auto launched = std::make_shared<Answer>();
     review.LaunchFlow(*reviewInfo, [launched](int error) { *launched = {true, error, {}}; });
-    co_await platform::WaitUntil([launched] { return launched->isDone; });
+    while (!launched->isDone) co_await platform::NextFrame();
     reviewInfo.reset();
     if (launched->error != 0) platform::Log::Info(fmt::format("Review launch error {}", launched->error));
     HideWaiting();

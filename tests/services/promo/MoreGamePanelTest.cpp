@@ -287,6 +287,14 @@ TEST_F(MoreGamePanelTest, ABadReplyLeavesTheKeptFeedAndThePlayGoesOn) {
              reply.set_content("{\"App\": [{\"Version\": \"one\"}]}", "application/json");
          }},
         {"an error status", [](httplib::Response& reply) { reply.status = 500; }},
+        {"slow",
+         [this](httplib::Response& reply) {
+             // Held until the test ends; the mutex is the feed route's own, so it waits without it.
+             std::unique_lock lock(mutex, std::adopt_lock);
+             release.wait_for(lock, std::chrono::seconds(10), [this] { return isReleased; });
+             lock.release();
+             reply.set_content("{}", "application/json");
+         }},
         {"endless",
          [](httplib::Response& reply) {
              reply.set_chunked_content_provider("application/json", [](size_t, httplib::DataSink& sink) {
