@@ -2,6 +2,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "platform/outside/Mediation.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/Routine.h"
 #include "platform/storage/Preferences.h"
 #include "services/ads/AdManager.h"
@@ -26,6 +27,12 @@ bool IsNoAds() {
 }
 
 }  // namespace
+
+void MediationController::Awake() {
+    // Subscribed at creation, so that the networks are back before anything shows an ad on the return.
+    platform::Application::Current().OnForegroundChanged.Add(
+        this, [](bool inForeground) { Networks().SetPaused(!inForeground); });
+}
 
 void MediationController::Init() {
     platform::Mediation& networks = Networks();

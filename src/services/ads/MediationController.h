@@ -33,6 +33,9 @@ public:
     bool IsCompeleteAds() const { return isCompeleteAds; }
 
 private:
+    /// The networks hear when the application pauses and resumes.
+    void Awake() override;
+
     bool isCompeleteAds = false;
     /// One pending retry for each kind, so that failures do not pile up retries.
     platform::Task interstitialRetry;

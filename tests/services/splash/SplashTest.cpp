@@ -171,7 +171,13 @@ TEST_F(SplashTest, AFirstLaunchCallsTheOutsideServicesInOrder) {
     driver->SetInForeground(true);
     driver->Step(5);
     calls.clear();
-    EXPECT_THAT(CallNames(&calls), ::testing::Contains("ads.Show"));
+    // The networks pause and resume, then the loaded app-open ad shows and reports its revenue.
+    EXPECT_EQ(CallNames(&calls),
+              (std::vector<std::string>{"ads.SetPaused", "ads.SetPaused", "ads.Show", "analytics.LogEvent"}));
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0]["args"]["paused"], true);
+    EXPECT_EQ(calls[1]["args"]["paused"], false);
+    EXPECT_EQ(calls[2]["args"]["kind"], "app_open");
     EXPECT_EQ(driver->State()["errors"], 0);
 }
 
