@@ -6,6 +6,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "platform/net/Http.h"
 #include "platform/outside/Links.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/storage/DataFolder.h"
@@ -33,6 +34,28 @@ void ShowPart(platform::Component* part, const platform::GameObject& tile, bool 
 void RemoveFile(const std::filesystem::path& file) {
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
+}
+
+/// Counts the downloads of the run, so that each has a file of its own.
+struct DownloadCount {
+    uint64_t count = 0;
+};
+
+/// Where one download comes in beside the cache file, so that a late one for an earlier entry of the same app, or one
+/// of another tile, never lands in the cache in its place.
+std::filesystem::path PartFile(const std::filesystem::path& file) {
+    const uint64_t serial = ++platform::AppState<DownloadCount>().count;
+    return file.parent_path() / fmt::format("{}.part{}", file.filename().string(), serial);
+}
+
+/// Moves the finished download into the cache; false, with the error logged, when it cannot.
+bool Keep(const std::filesystem::path& part, const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::rename(part, file, error);
+    if (!error) return true;
+    platform::Log::Info("File write error " + error.message());
+    RemoveFile(part);
+    return false;
 }
 
 }  // namespace
@@ -152,23 +175,24 @@ void AppInfoItem::LoadImage() {
                 limits);
             return;
         }
-        // The download replaces the cached file only once all of it has come.
+        // The cached file is replaced only by a whole picture for the entry that the tile still shows.
+        const std::filesystem::path part = PartFile(*file);
         platform::Http::Download(
-            *this, config->Creative, *file,
-            [this, generation, file, failed](platform::HttpReply& reply) {
-                if (!IsCurrent(generation)) return;
+            *this, config->Creative, part,
+            [this, generation, file, part, failed](platform::HttpReply& reply) {
+                if (!IsCurrent(generation)) return RemoveFile(part);
                 if (!reply.IsSuccess()) return failed(reply.error);
                 platform::LoadPictureInBackground(
-                    *this, *file, kMaxPictureSide,
-                    [this, generation, file, failed](platform::Image& picture, const std::string& error) {
-                        if (!IsCurrent(generation)) return;
+                    *this, part, kMaxPictureSide,
+                    [this, generation, file, part, failed](platform::Image& picture, const std::string& error) {
+                        if (!IsCurrent(generation)) return RemoveFile(part);
                         if (!error.empty()) {
-                            RemoveFile(*file);
+                            RemoveFile(part);
                             return failed(error);
                         }
                         platform::Log::Info("use file from url");
                         OnLoadImageComplete(std::move(picture));
-                        SetVersion(config->Version);
+                        if (Keep(part, *file)) SetVersion(config->Version);
                     });
             },
             limits);
@@ -224,12 +248,17 @@ void AppInfoItem::PlayVideo() {
         return;
     }
     const uint64_t generation = loadGeneration;
+    const std::filesystem::path part = PartFile(*file);
     platform::Http::Download(
-        *this, config->Creative, *file,
-        [this, generation, file](platform::HttpReply& reply) {
-            if (!IsCurrent(generation)) return;
+        *this, config->Creative, part,
+        [this, generation, file, part](platform::HttpReply& reply) {
+            if (!IsCurrent(generation)) return RemoveFile(part);
             if (!reply.IsSuccess()) {
                 platform::Log::Info("File load error.\n" + reply.error);
+                nowState = State::None;
+                return;
+            }
+            if (!Keep(part, *file)) {
                 nowState = State::None;
                 return;
             }

@@ -350,12 +350,12 @@ TEST_F(MoreGamePanelTest, FeedValuesNeverReachPathsOrOtherSchemes) {
 }
 
 TEST_F(MoreGamePanelTest, ACreativeIsKeptOnlyWholeAndOnlyForTheEntryThatAskedForIt) {
-    ServeFeed(Feed({Entry("com.maker.slow", 1, CreativeType::Image, Url("/slow.png"))}));
+    ServeFeed(Feed({Entry("com.maker.alpha", 1, CreativeType::Image, Url("/slow.png"))}));
     MoreGamePanel& panel = Panel();
     ASSERT_TRUE(StepUntil([&] { return panel.listGames[0]->NowState() == State::Loading; }));
     AppInfoItem& tile = *panel.listGames[0];
 
-    // The tile is given another entry while its first download is under way; the late download is dropped.
+    // The tile is given the app's next version while the first download is under way; the late download is dropped.
     tile.LoadInfo(
         *AppPromotion::Parse(Feed({Entry("com.maker.alpha", 4, CreativeType::Image, Url("/img/green.png"))}).dump())
              ->App.begin(),
@@ -367,9 +367,13 @@ TEST_F(MoreGamePanelTest, ACreativeIsKeptOnlyWholeAndOnlyForTheEntryThatAskedFor
     }
     release.notify_all();
     StepFor(0.5f);
-    EXPECT_EQ(tile.Name->GetText(), "Game com.maker.alpha");
+    EXPECT_EQ(tile.config->Version, 4);
     EXPECT_EQ(IconColor(tile), platform::colors::kGreen);
-    EXPECT_FALSE(platform::Preferences::HasKey("TolvikPromoVersion_com.maker.slow"));
+    EXPECT_EQ(platform::Preferences::Int("TolvikPromoVersion_com.maker.alpha"), 4);
+    EXPECT_EQ(platform::LoadPicture(PromotionFolder() / "Image" / "com.maker.alpha7").Pixel(8, 8),
+              platform::colors::kGreen);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PromotionFolder() / "Image"), {}), 1)
+        << "nothing is left beside the cached picture";
 
     // A reply that is no picture is neither shown nor kept.
     tile.LoadInfo(*AppPromotion::Parse(Feed({Entry("com.maker.text", 1, CreativeType::Image, Url("/text.png"))}).dump())
