@@ -29,12 +29,15 @@ bool IsNoAds() {
 }  // namespace
 
 void MediationController::Awake() {
-    // Subscribed at creation, so that the networks are back before anything shows an ad on the return.
-    platform::Application::Current().OnForegroundChanged.Add(
-        this, [](bool inForeground) { Networks().SetPaused(!inForeground); });
+    // Subscribed at creation, so that the networks are back before anything shows an ad on the return; before they
+    // have been started they hear nothing.
+    platform::Application::Current().OnForegroundChanged.Add(this, [this](bool inForeground) {
+        if (isStarted) Networks().SetPaused(!inForeground);
+    });
 }
 
 void MediationController::Init() {
+    isStarted = true;
     platform::Mediation& networks = Networks();
     const bool noAds = IsNoAds();
     networks.OnInitialized.Add(this, [] {

@@ -37,6 +37,7 @@ private:
     void Awake() override;
 
     bool isCompeleteAds = false;
+    bool isStarted = false;
     /// One pending retry for each kind, so that failures do not pile up retries.
     platform::Task interstitialRetry;
     platform::Task bannerRetry;

@@ -32,6 +32,7 @@ void LoadingStartManager::Start() {
 
 void LoadingStartManager::Init() {
     platform::Log::Info("Init Splash");
+    isInitialised = true;
     if (AdManager* ads = AdManager::Instance()) ads->Init();
     LoadAppOpen();
     platform::Scenes().KeepAcrossLoads(Node().Root());
@@ -83,7 +84,8 @@ platform::Routine LoadingStartManager::Fade() {
 
 void LoadingStartManager::OnAppStateChanged(ApplicationState state) {
     platform::Log::Info(state == ApplicationState::Foreground ? "App State is Foreground" : "App State is Background");
-    if (state == ApplicationState::Foreground) appOpenAdManager->ShowAdIfAvailable();
+    // Before the consent answer no ad network is asked anything.
+    if (state == ApplicationState::Foreground && isInitialised) appOpenAdManager->ShowAdIfAvailable();
 }
 
 }  // namespace game

@@ -47,7 +47,7 @@ public:
     void LoadMasterLevel();
     void RunLoadingBar();
     platform::Routine Fade();
-    /// On foreground, an app-open ad if one can be shown.
+    /// On foreground, an app-open ad if one can be shown, once `Init` has run.
     void OnAppStateChanged(ApplicationState state);
 
 private:
@@ -60,6 +60,7 @@ private:
 
     platform::SceneLoad loadSceneAsync;
     AppOpenAdManager* appOpenAdManager = nullptr;
+    bool isInitialised = false;
 };
 
 }  // namespace game

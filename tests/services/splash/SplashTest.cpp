@@ -69,9 +69,13 @@ TEST_F(SplashTest, TheFirstRunWaitsForConsentAndPassesTheAnswerOn) {
         driver.reset();
         data.emplace();
         Start();
-        driver->Step(120);
+        driver->Step(60);
+        driver->SetInForeground(false);
+        driver->Step(5);
+        driver->SetInForeground(true);
+        driver->Step(60);
         ASSERT_TRUE(IsPressable(answer.button));
-        EXPECT_EQ(CallNames(), std::vector<std::string>{}) << "nothing starts before the answer";
+        EXPECT_EQ(CallNames(), std::vector<std::string>{}) << "nothing starts before the answer, not even on a return";
         EXPECT_EQ(driver->State()["scenes"], ordered_json::array({0}));
 
         driver->Press(answer.button);
