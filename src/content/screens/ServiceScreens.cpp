@@ -113,6 +113,10 @@ void BuildCountdown(platform::Scene& scene) {
     WidgetNames::SetScreen(root, "InterIngame");
     const ScreenLayout layout = ScreenLayout::Build(root, "screens/countdown.json");
     auto& countdown = root.Add<InterIngame>();
+    auto& track = layout.Field("RingTrack").Add<platform::SpriteImage>();
+    track.sprite = RingSprite();
+    track.color = UiStyle::Get().ColorOf(Asset::Parse("\"shade\"", "ring"));
+    track.raycastTarget = false;
     auto& ring = layout.Field("Ring").Add<platform::SpriteImage>();
     ring.sprite = RingSprite();
     ring.type = platform::ImageType::Filled;
