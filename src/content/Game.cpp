@@ -11,36 +11,18 @@
 #include "content/pickups/PickupPlacer.h"
 #include "content/pickups/Pickups.h"
 #include "content/props/PropPlacers.h"
+#include "content/screens/ServiceScreens.h"
+#include "content/splash/SplashScene.h"
 #include "content/weapons/Hazards.h"
 #include "content/weapons/WeaponPickers.h"
 #include "core/flow/GameManager.h"
 #include "core/services/PrefabStorage.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "services/ads/AdManager.h"
-#include "services/ads/MediationController.h"
 
 namespace content {
 
 namespace {
-
-/// Until the start-up shell has its own scene, the splash scene goes straight on to the master scene.
-class OpenMasterScene : public platform::Component {
-private:
-    void Start() override {
-        if (AdManager* ads = AdManager::Instance()) ads->Init();
-        platform::Scenes().Load(kMasterScene, platform::LoadMode::Single);
-    }
-};
-
-/// The ad service, which outlives the splash scene: the one entry point for ads, with its back end on its first child.
-void BuildAdService(platform::Scene& scene) {
-    GameObject& service = scene.Create("AdManager");
-    service.SetActive(false);
-    service.Add<AdManager>();
-    service.CreateChild("Mediation").Add<MediationController>();
-    service.SetActive(true);
-}
 
 /// Bodies, role data and looks for the game root and the template registry.
 void FillBodies(const MasterParts& parts) {
@@ -62,8 +44,14 @@ void FillEffects(const MasterParts& parts) {
     parts.game.fxWinPrefab = WinEffectTemplate();
 }
 
-constexpr std::array<MasterArea, 5> kMasterAreas{&FillBodies, &FillEffects, &FillWeaponPickers, &Pickups::Fill,
-                                                 &PropPlacers::FillMaster};
+&PropPlacers::FillMaster
+};
+constexpr std::array<MasterArea, 6> kMasterAreas{&FillBodies,
+                                                 &FillEffects,
+                                                 &FillWeaponPickers,
+                                                 &Pickups::Fill,
+                                                 &PropPlacers::FillMaster,
+                                                 &ServiceScreens::BuildMasterServices};
 
 /// What builds each kind of placement that the level files use.
 const Placers& GamePlacers() {
@@ -87,10 +75,8 @@ void BuildGame(platform::SceneManager& scenes) {
 
 void BuildGame(platform::SceneManager& scenes, const std::function<Level(const std::string& path)>& readLevel) {
     MasterScene::RegisterServices();
-    scenes.AddToBuild("Splash", [](platform::Scene& scene) {
-        BuildAdService(scene);
-        scene.Create("Start").Add<OpenMasterScene>();
-    });
+    ServiceScreens::LoadSettings();
+    scenes.AddToBuild("Splash", [](platform::Scene& scene) { SplashScene::Build(scene); });
     scenes.AddToBuild("Master", [](platform::Scene& scene) { MasterScene::Build(scene, kMasterAreas); });
     const GameSettings& settings = GameSettings::Get();
     for (const auto* kind : {&settings.bonusLevels, &settings.tutorialLevels, &settings.normalLevels}) {

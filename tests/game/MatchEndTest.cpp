@@ -127,6 +127,7 @@ protected:
     /// From the first frame into the first level, and on until the player has died there and the lose screen is up;
     /// answers the lobby's state.
     ordered_json LoseTheFirstLevel() {
+        PressWhenPressable("PopupGDPR/agree");
         const ordered_json lobby = StepUntilState("LOBBY");
         PressWhenPressable("UiMainLobby/Play");
         for (int frame = 0; frame < kPatienceFrames && driver.State()["gameState"] == "LOBBY"; ++frame) driver.Step(1);

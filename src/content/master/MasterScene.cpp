@@ -3,9 +3,9 @@
 #include "content/Game.h"
 #include "content/kit/ModelBuilder.h"
 #include "content/master/GameSettings.h"
-#include "content/master/ServiceTemplates.h"
 #include "content/master/SoundTable.h"
 #include "content/screens/MasterScreens.h"
+#include "content/screens/ServiceScreens.h"
 #include "core/Layers.h"
 #include "core/audio/SoundData.h"
 #include "core/audio/SoundManager.h"
@@ -133,7 +133,7 @@ void MasterScene::RegisterServices() {
     platform::resources::Register(SoundServiceTemplate());
     platform::resources::Register(MasterScreens::DialogTemplate());
     platform::resources::Register(MasterScreens::WaitingTemplate());
-    ServiceTemplates::Register();
+    ServiceScreens::RegisterTemplates();
 }
 
 }  // namespace content
