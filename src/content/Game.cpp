@@ -44,8 +44,6 @@ void FillEffects(const MasterParts& parts) {
     parts.game.fxWinPrefab = WinEffectTemplate();
 }
 
-&PropPlacers::FillMaster
-};
 constexpr std::array<MasterArea, 6> kMasterAreas{&FillBodies,
                                                  &FillEffects,
                                                  &FillWeaponPickers,
