@@ -27,8 +27,10 @@ public:
     explicit RoadPlay(playtest::Driver& driver) : driver(&driver) {}
 
     /// Steps frame by frame until `reached` holds for the state, and answers that state; fails after the patience.
+    /// The consent that a first run asks for is agreed to on the way.
     Json StepUntil(const std::string& what, const std::function<bool(const Json&)>& reached) {
         for (int frame = 0; frame < kPatienceFrames; ++frame) {
+            if (IsPressable("PopupGDPR/agree")) driver->Press("PopupGDPR/agree");
             driver->Step(1);
             const Json state = driver->State();
             if (reached(state)) return state;

@@ -29,6 +29,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "playtest/Driver.h"
+#include "support/FirstRun.h"
 #include "support/TempFolder.h"
 
 namespace test {
@@ -101,7 +102,7 @@ void BuildYardGame(platform::SceneManager& scenes) {
 class PropsInPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int frame = 0; frame < kPatienceFrames && !IsPressable("UiMainLobby/Play"); ++frame) driver.Step(1);
+        ASSERT_TRUE(test::StepToLobby(driver, kPatienceFrames));
         driver.Press("UiMainLobby/Play");
         for (int frame = 0; frame < kPatienceFrames && State()["gameState"] != "IN_GAME"; ++frame) driver.Step(1);
         ASSERT_EQ(State()["gameState"], "IN_GAME");

@@ -15,6 +15,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/GameObject.h"
 #include "playtest/Driver.h"
+#include "support/FirstRun.h"
 #include "support/TempFolder.h"
 
 namespace test {
@@ -48,7 +49,7 @@ protected:
 
     /// From the lobby into the running match.
     void EnterMatch() {
-        ASSERT_TRUE(StepUntil("pressable play", [&] { return IsPressable("UiMainLobby/Play"); }));
+        ASSERT_TRUE(test::StepToLobby(driver));
         driver.Press("UiMainLobby/Play");
         ASSERT_TRUE(StepUntil("in the match", [&] {
             if (IsPressable("PopupChooseRole/NoThanks")) driver.Press("PopupChooseRole/NoThanks");
