@@ -63,6 +63,10 @@ const Placers& GamePlacers() {
 }  // namespace
 
 void BuildGame(platform::SceneManager& scenes) {
+    BuildGame(scenes, [](const std::string& path) { return Level::Load(path); });
+}
+
+void BuildGame(platform::SceneManager& scenes, const std::function<Level(const std::string&)>& levelOf) {
     MasterScene::RegisterServices();
     scenes.AddToBuild("Splash", [](platform::Scene& scene) {
         BuildAdService(scene);
@@ -72,9 +76,9 @@ void BuildGame(platform::SceneManager& scenes) {
     const GameSettings& settings = GameSettings::Get();
     for (const auto* kind : {&settings.bonusLevels, &settings.tutorialLevels, &settings.normalLevels}) {
         for (const std::string& path : *kind) {
-            const Level level = Level::Load(path);
-            scenes.AddToBuild(level.name, [path](platform::Scene& scene) {
-                LevelScenes::Build(scene, Level::Load(path), GamePlacers());
+            const Level level = levelOf(path);
+            scenes.AddToBuild(level.name, [path, levelOf](platform::Scene& scene) {
+                LevelScenes::Build(scene, levelOf(path), GamePlacers());
             });
         }
     }

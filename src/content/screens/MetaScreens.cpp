@@ -14,6 +14,7 @@
 #include "core/audio/SoundManager.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/data/Stats.h"
+#include "core/flow/GameManager.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Component.h"
 #include "platform/widgets/Button.h"
@@ -58,9 +59,12 @@ constexpr float kSpokeStart = 22.5f;
 /// Canvas units of the win bar and of its handle's sweep, in seconds.
 constexpr float kBarWidth = 900.f;
 constexpr float kSweepSeconds = 0.9f;
+/// Seconds of the win effect's burst, and its pieces.
+constexpr float kWinBurstSeconds = 1.f;
+constexpr int kWinBurstCount = 80;
 /// Canvas units between two upgrade cards.
-constexpr float kCardStep = 116.f;
-constexpr float kFirstCardY = -100.f;
+constexpr float kCardStep = 124.f;
+constexpr float kFirstCardY = -96.f;
 
 /// Stacks the shown cards from the top, so that an offer of two has no gaps, and shows their panel only while it
 /// offers something.
@@ -369,6 +373,24 @@ void MetaScreens::BuildLobbyButtons(GameObject& lobby, game::UiController& ui) {
 }
 
 void MetaScreens::FillTables(const MasterParts& parts) {
+    // The burst of gold that a won level throws up over the winner, replayed at each win.
+    parts.game.fxWinPrefab = platform::Template("WinEffect", [](GameObject& root) {
+        ParticleSettings confetti;
+        confetti.duration = kWinBurstSeconds;
+        confetti.lifetime = {0.8f, 1.6f};
+        confetti.speed = {6.f, 11.f};
+        confetti.size = {0.25f, 0.45f};
+        confetti.endSize = 0.5f;
+        confetti.startColor = Color{1.f, 0.85f, 0.2f, 1.f};
+        confetti.endColor = Color{1.f, 0.4f, 0.9f, 0.f};
+        confetti.gravity = 9.f;
+        confetti.rate = 0.f;
+        confetti.bursts = {{0.f, kWinBurstCount}};
+        confetti.coneAngle = 50.f;
+        root.CreateChild("Burst").SetLocalRotation(platform::Euler(-90.f, 0.f, 0.f));
+        root.Child(0).Add<platform::ParticleSystem>(confetti);
+    });
+
     game::PlayerDataManager& data = parts.playerData;
     const Asset prizes = Asset::Load("meta/prizes.json");
     auto endGame = std::make_shared<game::DataRewardEndGame>();
