@@ -34,6 +34,7 @@ std::string DailyGiftUI::FormatTime(int t) {
 void DailyGiftUI::Start() {
     dailyGift = DailyGift::Instance();
     if (btnReward) btnReward->onClick.Add(this, [this] { OnClickBtnReward(); });
+    Update();  // the first frame shown already tells the truth
 }
 
 void DailyGiftUI::Update() {
