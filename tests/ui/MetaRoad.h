@@ -14,7 +14,7 @@ namespace test {
 
 /// The whole game played through real taps, as a player would; the data folder outlives restarts.
 class MetaRoad : public ::testing::Test {
-protected:
+public:
     using Json = nlohmann::ordered_json;
 
     /// Frames that one step of the road may take: a level's load, a camera move, a reveal, a video.
@@ -24,6 +24,12 @@ protected:
     /// Starts the game (again, on the same data), with the record's display level set first when `displayLevel` is
     /// given, and with the ad fill given.
     void Start(std::optional<int> displayLevel = std::nullopt, std::string_view ads = "video");
+    /// As `Start`, on a new data folder: a fresh install.
+    void StartFresh(std::optional<int> displayLevel = std::nullopt, std::string_view ads = "video") {
+        driver.reset();
+        data.emplace();
+        Start(displayLevel, ads);
+    }
     /// Quits and starts again on the same data folder.
     void Restart();
 
@@ -53,7 +59,7 @@ protected:
     /// From the lobby into play, where the level controller then decides a win.
     void WinTheMatch();
 
-    TempFolder data;
+    std::optional<TempFolder> data{std::in_place};
     std::optional<playtest::Driver> driver;
 };
 

@@ -125,6 +125,16 @@ TEST_F(LobbyMetaRoadTest, TheWheelSpinsFreeEverySevenHoursAndForVideosTowardItsM
     EXPECT_EQ(TextOf("LuckyWheel/txtNumberWatchVideo"), "5") << "spins survive a restart";
 }
 
+TEST_F(LobbyMetaRoadTest, AnUnreadableTimeOfTheLastFreeSpinGivesTheFreeSpin) {
+    Start();
+    Run("pref FreeSpin int 0");
+    Run("pref TimeSpinFreeWheel text 29/12/2026 7:15:02 PM");
+    StepUntilState("LOBBY");
+    PressWhenPressable("UiMainLobby/btnLuckySpin");
+    EXPECT_TRUE(IsPressable("LuckyWheel/btnFreeSpin"));
+    EXPECT_FALSE(IsShown("LuckyWheel/txtClockFreeSpin"));
+}
+
 TEST_F(LobbyMetaRoadTest, TheDailyGiftComesInCyclesOfThreeAndADamagedRecordStartsAFreshOne) {
     Start();
     Run("pref DailyGift text {\"firstOpen\": 7");
