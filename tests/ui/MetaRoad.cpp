@@ -36,7 +36,8 @@ constexpr int kHuntFrames = 60 * 90;
 
 void MetaRoad::Start(std::optional<int> displayLevel, std::string_view ads) {
     driver.reset();
-    driver.emplace(playtest::DriverOptions{.dataFolder = data->Path(), .seed = kReachableSeed});
+    driver.emplace(playtest::DriverOptions{
+        .dataFolder = data->Path(), .seed = kReachableSeed, .screenSize = screenSize, .drawsPicture = drawsPicture});
     if (displayLevel) {
         driver->SetPreference("DataLevel",
                               Json::parse(fmt::format(R"({{"bonusLevelIndex":0,"bonusStepInterstitialIndex":0,)"
@@ -50,7 +51,8 @@ void MetaRoad::Start(std::optional<int> displayLevel, std::string_view ads) {
 
 void MetaRoad::Restart() {
     driver.reset();
-    driver.emplace(playtest::DriverOptions{.dataFolder = data->Path(), .seed = kReachableSeed});
+    driver.emplace(playtest::DriverOptions{
+        .dataFolder = data->Path(), .seed = kReachableSeed, .screenSize = screenSize, .drawsPicture = drawsPicture});
 }
 
 void MetaRoad::Run(const std::string& line) {

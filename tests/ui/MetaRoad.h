@@ -61,6 +61,9 @@ public:
 
     std::optional<TempFolder> data{std::in_place};
     std::optional<playtest::Driver> driver;
+    /// How the game is seen: the screen's pixels, and whether frames are drawn.
+    platform::Vec2i screenSize{1280, 720};
+    bool drawsPicture = false;
 };
 
 }  // namespace test

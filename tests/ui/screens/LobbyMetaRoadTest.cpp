@@ -27,6 +27,7 @@ TEST_F(LobbyMetaRoadTest, AChestRoomVisitPaysCoinsThenThePrizeAfterAVideoThenCoi
     StepUntilState("LOBBY");
     WaitPressable("PopupChestKey/btnClose");
     EXPECT_EQ(TextOf("PopupChestKey/btnClose"), "NO THANKS");
+    EXPECT_FALSE(IsPressable("UiMainLobby/Play")) << "the room covers the lobby";
     const Json prizeIndex = Pref("CurrentRewardEndGame");
 
     for (int chest : {0, 1, 2}) {
@@ -82,6 +83,7 @@ TEST_F(LobbyMetaRoadTest, TheWheelSpinsFreeEverySevenHoursAndForVideosTowardItsM
     StepUntilState("LOBBY");
     PressWhenPressable("UiMainLobby/btnLuckySpin");
     WaitPressable("LuckyWheel/btnFreeSpin");
+    EXPECT_FALSE(IsPressable("UiMainLobby/btnLuckySpin")) << "the wheel covers the lobby";
     Press("LuckyWheel/btnFreeSpin");
     EXPECT_FALSE(IsPressable("LuckyWheel/btnVideoSpin")) << "both spin buttons wait for the wheel";
     Step(4 * kSecond);
