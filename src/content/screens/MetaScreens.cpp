@@ -65,6 +65,7 @@ constexpr int kWinBurstCount = 80;
 /// Canvas units between two upgrade cards.
 constexpr float kCardStep = 124.f;
 constexpr float kFirstCardY = -96.f;
+constexpr float kCardMargin = 4.f;
 
 /// Stacks the shown cards from the top, so that an offer of two has no gaps, and shows their panel only while it
 /// offers something.
@@ -74,6 +75,7 @@ public:
     platform::Ref<GameObject> panel;
     float top = 0.f;
     float step = 0.f;
+    float bottomMargin = 0.f;  ///< Below the last card, in canvas units.
 
 private:
     void LateUpdate() override {
@@ -87,6 +89,7 @@ private:
         }
         const bool isOffering = y != top;
         if (panel->IsActiveSelf() != isOffering) panel->SetActive(isOffering);
+        if (auto* rect = panel->Get<platform::RectTransform>()) rect->SetSize({rect->Size().x, bottomMargin - y});
     }
 };
 
@@ -251,6 +254,7 @@ void BuildUpgrades(GameObject& parent, game::UiController& ui) {
     stack.panel = layout.Field("Upgrades");
     stack.top = kFirstCardY;
     stack.step = kCardStep;
+    stack.bottomMargin = kCardMargin;
     std::vector<game::UIUpgradeItem*> items;
     for (size_t i = 0; i < kOrder.size(); ++i) {
         const std::string name(game::ToString(kOrder[i]));
