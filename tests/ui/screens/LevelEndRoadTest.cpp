@@ -54,6 +54,27 @@ TEST_F(LevelEndRoadTest, AWonLevelPaysItsCoinsOncePlainlyOrByTheBarAndTheRecordA
     EXPECT_EQ(State()["level"]["displayLevel"], 4);
 }
 
+TEST_F(LevelEndRoadTest, CollectShowsAnInterstitialExceptOnTheThirdLevelAndTheSeventhEndsTheRatingAsks) {
+    const struct {
+        int displayLevel;  ///< Before the win; the screen reads the record after it.
+        bool isInterstitial;
+        int showRate;
+    } cases[] = {{2, false, 0}, {3, true, 0}, {6, true, 1}};
+    for (const auto& [displayLevel, isInterstitial, showRate] : cases) {
+        SCOPED_TRACE(displayLevel);
+        StartFresh(displayLevel);
+        StepUntilState("LOBBY");
+        WinTheMatch();
+        WaitPressable("UiWin/btnCollectGold");
+        ShownAds("interstitial");
+        Press("UiWin/btnCollectGold");
+        Step(kSecond);
+        EXPECT_EQ(ShownAds("interstitial").size(), isInterstitial ? 1u : 0u);
+        const Json rate = Pref("showRate");
+        EXPECT_EQ(rate.is_null() ? 0 : rate.get<int>(), showRate);
+    }
+}
+
 TEST_F(LevelEndRoadTest, TheReviveWindowOffersAVideoForTenSecondsThenOnlyRetry) {
     Start(2, "none");
     StepUntilState("LOBBY");
