@@ -145,7 +145,7 @@ protected:
 
         const ordered_json ended = StepUntilState("END_GAME");
         EXPECT_EQ(ended["result"], "Lose");
-        for (int frame = 0; frame < kPatienceFrames && !IsPressable("UiLose/Retry"); ++frame) driver.Step(1);
+        for (int frame = 0; frame < kPatienceFrames && !IsPressable("UiLose/btnRevive"); ++frame) driver.Step(1);
         EXPECT_EQ(TextOf("UiLose/Title"), "YOU LOSE");
         return lobby;
     }
@@ -155,9 +155,14 @@ protected:
 };
 
 TEST_F(MatchEndTest, APlayerWhoMeetsTheKillersLosesAndRetriesTheSameLevel) {
+    // The first display level offers only its free revive, so the same scene is played as the second.
+    driver.SetPreference("DataLevel", ordered_json::parse(R"({"bonusLevelIndex":0,"bonusStepInterstitialIndex":0,)"
+                                                          R"("displayLevel":2,"isKeyCollected":false,"level":1,)"
+                                                          R"("levelCountToBonus":3,"levelType":1})")
+                                          .dump());
     const ordered_json lobby = LoseTheFirstLevel();
     ASSERT_FALSE(HasFailure());
-    PressWhenPressable("UiLose/Retry");
+    PressWhenPressable("UiLose/btnRetry");
 
     const ordered_json again = StepUntilState("LOBBY");
     EXPECT_EQ(again["result"], "NotDecided");
@@ -174,9 +179,11 @@ TEST_F(MatchEndTest, TheFirstLevelsReviveIsFreeAndPlaysOnWhereThePlayerFell) {
     LoseTheFirstLevel();
     ASSERT_FALSE(HasFailure());
     const ordered_json fallen = driver.State();
-    PressWhenPressable("UiLose/Revive");
+    PressWhenPressable("UiLose/btnRevive");
 
-    const ordered_json revived = StepUntilState("REVIVE");
+    StepUntilState("REVIVE");
+    driver.Step(1);  // the body stands up in the frame after the revive
+    const ordered_json revived = driver.State();
     EXPECT_EQ(revived["result"], "NotDecided");
     EXPECT_EQ(revived["characters"][0]["alive"], true);
     EXPECT_EQ(revived["level"], fallen["level"]);
