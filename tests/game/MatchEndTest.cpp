@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/Driver.h"
+#include "support/Hunt.h"
 #include "support/TempFolder.h"
 
 namespace test {
@@ -97,17 +98,7 @@ protected:
             state = driver.State();
             if (state["result"] != "NotDecided") break;
             const ordered_json& at = state["characters"][0]["position"];
-            // A killer that strikes from close by, when there is one: a thrower next to its victim barely hurts it.
-            const ordered_json* target = nullptr;
-            for (const ordered_json& body : state["characters"]) {
-                if (body["human"] == true || body["alive"] == false) continue;
-                const std::string role = body["role"];
-                const bool isRanged = role == "Thrower" || role.starts_with("RangedZombie");
-                if (!target || (!isRanged && ((*target)["role"] == "Thrower" ||
-                                              (*target)["role"].get<std::string>().starts_with("RangedZombie")))) {
-                    target = &body;
-                }
-            }
+            const ordered_json* target = test::KillerToMeet(state);
             if (!target) break;
             const double dx = at[0].get<double>() - previous[0].get<double>();
             const double dz = at[2].get<double>() - previous[2].get<double>();

@@ -8,6 +8,7 @@
 
 #include "core/level/LevelManager.h"
 #include "core/level/LevelResult.h"
+#include "support/Hunt.h"
 
 namespace test {
 
@@ -88,6 +89,8 @@ void MetaRoad::WaitPressable(std::string_view name, int frames) {
 
 MetaRoad::Json MetaRoad::StepUntilState(std::string_view gameState) {
     for (int frame = 0; frame < kPatienceFrames; ++frame) {
+        // The consent that a first run asks for is agreed to on the way.
+        if (IsPressable("PopupGDPR/agree")) driver->Press("PopupGDPR/agree");
         driver->Step(1);
         const Json state = driver->State();
         if (state["gameState"] == gameState && state["loading"] == false) return state;
@@ -140,13 +143,7 @@ MetaRoad::Json MetaRoad::PlayUntilDecided() {
         const Json state = State();
         if (state["result"] != "NotDecided") break;
         const Json& at = state["characters"][0]["position"];
-        const Json* target = nullptr;
-        for (const Json& body : state["characters"]) {
-            if (body["human"] == false && body["alive"] == true) {
-                target = &body;
-                break;
-            }
-        }
+        const Json* target = KillerToMeet(state);
         if (!target) break;
         const double dx = at[0].get<double>() - previous[0].get<double>();
         const double dz = at[2].get<double>() - previous[2].get<double>();

@@ -16,15 +16,17 @@ TEST_F(LevelEndRoadTest, AWonLevelPaysItsCoinsOncePlainlyOrByTheBarAndTheRecordA
 
     WinTheMatch();
     WaitPressable("UiWin/btnCollectGold");
+    // Coins picked up in the match are the player's already; the screen pays the level's on top.
+    const int picked = Gold();
     EXPECT_EQ(TextOf("UiWin/txtCoin"), "COLLECT 100") << "the level's coins, in the game's own words";
     ShownAds("rewarded");
     Press("UiWin/btnCollectGold");
     EXPECT_FALSE(IsPressable("UiWin/btnCollectGold")) << "collect acts once";
     Press("UiWin/btnX3Coin");
     EXPECT_EQ(ShownAds("rewarded"), std::vector<std::string>{}) << "once collected, the multiplier asks for nothing";
-    EXPECT_EQ(Gold(), 100);
+    EXPECT_EQ(Gold(), picked + 100);
     const Json next = StepUntilState("LOBBY");
-    EXPECT_EQ(next["gold"], 100) << "paid once, not again on the way out";
+    EXPECT_EQ(next["gold"], picked + 100) << "paid once, not again on the way out";
     EXPECT_EQ(next["level"]["displayLevel"], firstLevel + 1) << "a won level advances the record";
     EXPECT_THAT(ShownAds("interstitial"), ::testing::Contains("end_game_win"));
 
@@ -33,24 +35,25 @@ TEST_F(LevelEndRoadTest, AWonLevelPaysItsCoinsOncePlainlyOrByTheBarAndTheRecordA
     StepUntilState("LOBBY");
     WinTheMatch();
     WaitPressable("UiWin/btnX3Coin");
+    const int before = Gold();
     Press("UiWin/btnX3Coin");
     const int shownValue = std::stoi(TextOf("UiWin/txtValue").substr(1));
     EXPECT_THAT(shownValue, AnyOf(200, 400, 600)) << "the bar stops on a segment when asked";
     EXPECT_EQ(ShownAds("rewarded"), std::vector<std::string>{"video_x3_gold_end_game"});
     Step(4 * kSecond);  // the video
-    EXPECT_EQ(Gold(), 100 + shownValue) << "the value shown when the bar stopped is the value paid";
+    EXPECT_EQ(Gold(), before + shownValue) << "the value shown when the bar stopped is the value paid";
     if (IsShown("UiWin/btnCollectGold")) {
         EXPECT_FALSE(IsPressable("UiWin/btnCollectGold")) << "a granted multiplier leaves nothing to collect";
     }
     for (int frame = 0; frame < kPatienceFrames && State()["level"]["displayLevel"] == 3; ++frame) Step(1);
     const Json paid = State();
-    EXPECT_EQ(paid["gold"], 100 + shownValue) << "paid once";
+    EXPECT_EQ(paid["gold"], before + shownValue) << "paid once";
     EXPECT_EQ(paid["level"]["displayLevel"], 4);
     EXPECT_EQ(paid["errors"], 0);
 
     Restart();
     Step(kSecond);
-    EXPECT_EQ(Gold(), 100 + shownValue) << "coins survive a restart";
+    EXPECT_EQ(Gold(), before + shownValue) << "coins survive a restart";
     EXPECT_EQ(State()["level"]["displayLevel"], 4);
 }
 
