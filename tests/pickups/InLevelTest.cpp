@@ -25,6 +25,7 @@
 #include "platform/widgets/SpriteImage.h"
 #include "platform/widgets/Text.h"
 #include "playtest/Driver.h"
+#include "support/FirstRun.h"
 #include "support/TempFolder.h"
 
 namespace test {
@@ -50,7 +51,7 @@ protected:
     }
 
     void EnterPlay() {
-        StepUntil("the lobby", [this] { return IsPressable("UiMainLobby/Play"); });
+        EXPECT_TRUE(test::StepToLobby(driver));
         driver.Press("UiMainLobby/Play");
         StepUntil("play", [this] {
             const ordered_json state = driver.State();

@@ -11,6 +11,7 @@
 #include "characters/look/SkinChanger.h"
 #include "content/bodies/Bodies.h"
 #include "content/pickups/PickupLooks.h"
+#include "content/props/CharacterAids.h"
 #include "core/Layers.h"
 #include "core/camera/PerspectiveCamera.h"
 #include "platform/animation/Animator.h"
@@ -130,6 +131,7 @@ void AddCharacterParts(GameObject& root, int bodyIndex, float eyeHeight) {
     character.skinChanger = look;
     // The clips' hit frame reaches the held weapon through the animator's own object.
     layout.body->Add<SkillAnimTrigger>().skinCharacter = look;
+    AddCharacterAids(root);
 }
 
 void AddWeaponParts(GameObject& root, std::string_view path) {
