@@ -7,6 +7,7 @@
 #include "content/master/GameSettings.h"
 #include "content/master/LevelScenes.h"
 #include "content/master/MasterScene.h"
+#include "content/screens/ShopScreens.h"
 #include "core/flow/GameManager.h"
 #include "core/services/PrefabStorage.h"
 #include "platform/scene/Scene.h"
@@ -51,7 +52,7 @@ void FillBodies(const MasterParts& parts) {
     parts.storage.bloodController = BloodTemplate();
 }
 
-constexpr std::array<MasterArea, 1> kMasterAreas{&FillBodies};
+constexpr std::array<MasterArea, 2> kMasterAreas{&FillBodies, &ShopScreens::Fill};
 
 /// What builds each kind of placement that the level files use.
 const Placers& GamePlacers() {

@@ -16,6 +16,8 @@
 #include "ui/screens/UiLose.h"
 #include "ui/screens/UiShowRole.h"
 #include "ui/screens/UiWin.h"
+#include "ui/shop/ShopCharacter.h"
+#include "ui/shop/UiShopEvent.h"
 
 namespace game {
 
@@ -64,6 +66,17 @@ void UiController::OpenUiShowRole() {
 
 void UiController::OpenPopupChestKey(const RewardEndGame& reward) {
     if (PopupChestKey* chest = ShowScreen(popupChestKey)) chest->Init(reward);
+}
+
+void UiController::OpenShopEvent() {
+    UiShopEvent* shop = shopEvent.Get();
+    if (!shop) return;
+    shop->Init();
+    shop->Show(true, true);
+}
+
+void UiController::OpenShopCharacter() {
+    ShowScreen(shopCharater);
 }
 
 void UiController::OpenLoading(bool isLoading) {

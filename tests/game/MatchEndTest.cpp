@@ -128,7 +128,7 @@ protected:
     /// answers the lobby's state.
     ordered_json LoseTheFirstLevel() {
         const ordered_json lobby = StepUntilState("LOBBY");
-        PressWhenPressable("UiMainLobby/Play");
+        PressWhenPressable("UiMainLobby/btnHide");
         for (int frame = 0; frame < kPatienceFrames && driver.State()["gameState"] == "LOBBY"; ++frame) driver.Step(1);
         if (driver.State()["gameState"] == "CHOOSE_ROLE") PressWhenPressable("PopupChooseRole/NoThanks");
         const ordered_json match = StepUntilState("IN_GAME");
@@ -157,8 +157,8 @@ TEST_F(MatchEndTest, APlayerWhoMeetsTheKillersLosesAndRetriesTheSameLevel) {
     const ordered_json again = StepUntilState("LOBBY");
     EXPECT_EQ(again["result"], "NotDecided");
     EXPECT_EQ(again["level"], lobby["level"]) << "a lost level is played again";
-    for (int frame = 0; frame < kPatienceFrames && !IsPressable("UiMainLobby/Play"); ++frame) driver.Step(1);
-    EXPECT_TRUE(IsPressable("UiMainLobby/Play")) << "the lobby offers the level again";
+    for (int frame = 0; frame < kPatienceFrames && !IsPressable("UiMainLobby/btnHide"); ++frame) driver.Step(1);
+    EXPECT_TRUE(IsPressable("UiMainLobby/btnHide")) << "the lobby offers the level again";
     EXPECT_EQ(again["errors"], 0);
 }
 

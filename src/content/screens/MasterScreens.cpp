@@ -2,6 +2,8 @@
 
 #include "content/kit/ScreenLayout.h"
 #include "content/screens/InLevelPanel.h"
+#include "content/screens/LobbyScreen.h"
+#include "content/screens/ShopScreens.h"
 #include "content/screens/StartHidden.h"
 #include "content/screens/WidgetNames.h"
 #include "core/audio/SoundData.h"
@@ -112,12 +114,8 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
         BindFreeRevive(layout.Get<platform::Button>("Revive"), lose);
         ui.uiLose = lose;
     }
-    {
-        auto [root, layout] = Screen(parent, "UiMainLobby", "lobby");
-        auto& lobby = Finish<UiMainLobby>(*root);
-        ui.uiMainLobby = lobby;
-        layout.Get<platform::Button>("Play").onClick.Add(&lobby, [&lobby] { lobby.OnClickBtnPlay(); });
-    }
+    LobbyScreen::Build(parent, ui);
+    ShopScreens::Build(parent, ui);
     {
         auto [root, layout] = Screen(parent, "UICoin", "coins");
         ui.uiCoin = *root;
