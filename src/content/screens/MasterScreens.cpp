@@ -1,6 +1,7 @@
 #include "content/screens/MasterScreens.h"
 
 #include "content/kit/ScreenLayout.h"
+#include "content/screens/BonusButtons.h"
 #include "content/screens/InLevelPanel.h"
 #include "content/screens/LobbyScreen.h"
 #include "content/screens/ShopScreens.h"
@@ -73,6 +74,7 @@ void BindFreeRevive(platform::Button& button, UICanvas& screen) {
 void MasterScreens::Build(GameObject& parent, UiController& ui) {
     InLevelPanel::BuildControls(parent, ui);
     InLevelPanel::BuildHud(parent, ui);
+    BonusButtons::Build(parent, ui);
 
     {
         auto [root, layout] = Screen(parent, "UILevelInfo", "levelinfo");
