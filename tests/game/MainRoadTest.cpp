@@ -73,7 +73,7 @@ TEST_F(MainRoadTest, AFreshPlayerGoesFromTheLobbyIntoAMatch) {
     if (StepUntil("past the lobby", [](const ordered_json& state) {
             return state["gameState"] != "LOBBY";
         })["gameState"] == "CHOOSE_ROLE") {
-        PressWhenPressable("PopupChooseRole/NoThanks");
+        PressWhenPressable("PopupChooseRole/btNoThanks");
     }
 
     const ordered_json reveal = StepUntilState("SHOW_ROLE");

@@ -130,7 +130,7 @@ protected:
         const ordered_json lobby = StepUntilState("LOBBY");
         PressWhenPressable("UiMainLobby/btnHide");
         for (int frame = 0; frame < kPatienceFrames && driver.State()["gameState"] == "LOBBY"; ++frame) driver.Step(1);
-        if (driver.State()["gameState"] == "CHOOSE_ROLE") PressWhenPressable("PopupChooseRole/NoThanks");
+        if (driver.State()["gameState"] == "CHOOSE_ROLE") PressWhenPressable("PopupChooseRole/btNoThanks");
         const ordered_json match = StepUntilState("IN_GAME");
         EXPECT_EQ(match["characters"][0]["human"], true) << "the first level is played as a human";
 

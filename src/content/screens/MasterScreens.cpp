@@ -4,6 +4,7 @@
 #include "content/screens/BonusButtons.h"
 #include "content/screens/InLevelPanel.h"
 #include "content/screens/LobbyScreen.h"
+#include "content/screens/RoleScreens.h"
 #include "content/screens/ShopScreens.h"
 #include "content/screens/StartHidden.h"
 #include "content/screens/WidgetNames.h"
@@ -17,13 +18,11 @@
 #include "ui/ingame/UILevelInfo.h"
 #include "ui/popup/PopupDialogCanvas.h"
 #include "ui/popup/WaitingCanvas.h"
-#include "ui/screens/PopupChooseRole.h"
 #include "ui/screens/ReloadGun.h"
 #include "ui/screens/UIPauseGame.h"
 #include "ui/screens/UIUpgrade.h"
 #include "ui/screens/UiLose.h"
 #include "ui/screens/UiMainLobby.h"
-#include "ui/screens/UiShowRole.h"
 #include "ui/screens/UiWin.h"
 
 namespace content {
@@ -95,10 +94,7 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
         auto [root, layout] = Screen(parent, "ReloadGun", "reload");
         ui.reloadGunMinigame = Finish<ReloadGun>(*root);
     }
-    {
-        auto [root, layout] = Screen(parent, "PopupChooseRole", "chooserole");
-        ui.popupChooseRole = Finish<PopupChooseRole>(*root);
-    }
+    RoleScreens::BuildChooseRole(parent, ui);
     {
         auto [root, layout] = Screen(parent, "UiWin", "win");
         auto& win = Finish<UiWin>(*root);
@@ -123,12 +119,7 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
         ui.uiCoin = *root;
         root->SetActive(false);
     }
-    {
-        auto [root, layout] = Screen(parent, "UiShowRole", "showrole");
-        auto& reveal = Finish<UiShowRole>(*root);
-        WidgetNames::Wire(reveal.txtRole, layout.Get<platform::Text>("RoleName"), "UiShowRole", "txtRole");
-        ui.uiShowRole = reveal;
-    }
+    RoleScreens::BuildShowRole(parent, ui);
     {
         auto [root, layout] = Screen(parent, "UIPauseGame", "pause");
         auto& pause = Finish<UIPauseGame>(*root);

@@ -61,8 +61,8 @@ protected:
         driver->Press("UiMainLobby/btnHide");
         StepUntil([&] {
             const ordered_json state = driver->State();
-            if (state["gameState"] == "CHOOSE_ROLE" && IsPressable("PopupChooseRole/NoThanks")) {
-                driver->Press("PopupChooseRole/NoThanks");
+            if (state["gameState"] == "CHOOSE_ROLE" && IsPressable("PopupChooseRole/btNoThanks")) {
+                driver->Press("PopupChooseRole/btNoThanks");
             }
             return state["gameState"] == "IN_GAME" && IsPressable("Bonus/eyeBonus");
         });

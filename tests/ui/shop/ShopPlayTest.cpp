@@ -111,7 +111,7 @@ TEST_F(ShopPlayTest, WhatThePlayerBuysIsWornInTheMatchAndKeptAcrossARestart) {
     for (int frame = 0; frame < kPatienceFrames; ++frame) {
         driver->Step(1);
         const ordered_json state = driver->State();
-        if (state["gameState"] == "CHOOSE_ROLE") Press("PopupChooseRole/NoThanks");
+        if (state["gameState"] == "CHOOSE_ROLE") Press("PopupChooseRole/btNoThanks");
         if (state["gameState"] == "IN_GAME") break;
     }
     ASSERT_EQ(driver->State()["gameState"], "IN_GAME");
