@@ -14,6 +14,7 @@
 #include "ui/screens/PopupChestKey.h"
 #include "ui/screens/ReloadGun.h"
 #include "ui/screens/UiLose.h"
+#include "ui/screens/UiMainLobby.h"
 #include "ui/screens/UiShowRole.h"
 #include "ui/screens/UiWin.h"
 #include "ui/shop/ShopCharacter.h"
@@ -73,6 +74,8 @@ void UiController::OpenShopEvent() {
     if (!shop) return;
     shop->Init();
     shop->Show(true, true);
+    // The shop's back button brings the lobby back.
+    if (uiMainLobby) uiMainLobby->Show(false, true);
 }
 
 void UiController::OpenShopCharacter() {

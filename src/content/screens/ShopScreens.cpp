@@ -50,13 +50,18 @@ namespace {
 /// The preview stands far below the world, where only the preview camera looks.
 const Vec3 kPreviewStage{0.f, -3000.f, 0.f};
 /// From the preview character's feet to its camera, which looks at its middle from the front.
-const Vec3 kPreviewEye{0.f, 2.6f, 9.f};
+const Vec3 kPreviewEye{0.f, 2.3f, 10.f};
+/// The camera looks back along the z axis, so its right is the world's -x: the character stands a little to the
+/// left, so that its pet has room on the right.
+const Vec3 kPreviewSpot{0.45f, 0.f, 0.f};
 constexpr float kPreviewFieldOfView = 34.f;
 /// Pixels of the preview's picture; the shape of its frame on the screen.
 const Vec2i kPreviewPixels{400, 740};
 /// Where the preview pet stands beside the character.
-const Vec3 kPetSpot{1.8f, 0.f, 0.8f};
+const Vec3 kPetSpot{-0.9f, 0.f, 0.6f};
 constexpr float kPetScale = 0.8f;
+/// The stage's colour behind the preview, the palette's "panelLight".
+constexpr Color kPreviewBackground{0.29f, 0.263f, 0.565f, 1.f};
 
 /// The screen parts in the order of the tab kinds, as the layout and the table name them.
 constexpr std::string_view kShopKinds[] = {"Hats", "Skins", "Pets", "Skills"};
@@ -65,6 +70,7 @@ constexpr std::string_view kTableKinds[] = {"hats", "skins", "pets", "skills"};
 constexpr std::string_view kCardActions[] = {"Spin", "Coin", "Video", "Unequip", "Equip"};
 constexpr std::string_view kCardFields[] = {"btnSpin", "btnCoin", "btnVideo", "btnUnequip", "btnEquip"};
 constexpr int kDotCount = 3;
+constexpr int kDotPixels = 36;
 
 std::pair<GameObject*, ScreenLayout> LaidOutScreen(GameObject& parent, std::string name, std::string_view file) {
     GameObject& root = parent.CreateChild(std::move(name));
@@ -74,6 +80,21 @@ std::pair<GameObject*, ScreenLayout> LaidOutScreen(GameObject& parent, std::stri
 
 std::string Path(std::string_view a, size_t index, std::string_view b) {
     return std::string(a) + "/" + std::to_string(index) + "/" + std::string(b);
+}
+
+/// A white disc of `radius` pixels in a square of `side`, clear round it: the page dots, large for the page shown.
+SpritePtr Disc(int side, float radius) {
+    platform::Image image(side, side);
+    const float middle = float(side) / 2.f;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float distance = glm::length(Vec2(float(x) + 0.5f - middle, float(y) + 0.5f - middle));
+            // A pixel wide edge, so that the disc is not jagged.
+            const float cover = std::clamp(radius - distance + 0.5f, 0.f, 1.f);
+            image.SetPixel(x, y, Color{1.f, 1.f, 1.f, cover});
+        }
+    }
+    return std::make_shared<const platform::Sprite>(platform::Sprite{std::make_shared<platform::Texture>(image)});
 }
 
 bool Has(const ScreenLayout& layout, const std::string& name) {
@@ -181,14 +202,21 @@ void BuildCharacterShop(GameObject& parent, UiController& ui) {
         tab.shopController = shop;
         shop.listTabsTop.emplace_back(tab);
     }
+    const SpritePtr current = Disc(kDotPixels, kDotPixels / 2.f);
+    const SpritePtr other = Disc(kDotPixels, kDotPixels / 4.f);
     for (int i = 0; i < kDotCount; ++i) {
         GameObject& object = layout.Field("Dot" + std::to_string(i));
         auto& dot = object.Add<ElementTabBottom>();
         dot.imgIcon = object.Get<platform::SpriteImage>();
-        dot.listSprTab = {object.Get<platform::SpriteImage>()->sprite, object.Get<platform::SpriteImage>()->sprite};
+        dot.imgIcon->type = platform::ImageType::Simple;
+        dot.listSprTab = {current, other};
         shop.listObjTabBottom.emplace_back(dot);
     }
     shop.objNotEnoughtGold = layout.Field("NotEnough");
+    // A tap on the notice puts it away.
+    auto& notice = layout.Get<platform::Button>("NotEnough");
+    WidgetNames::SetField(notice.Node(), "ShopCharacter", "objNotEnoughtGold");
+    notice.onClick.Add(&shop, [&shop] { shop.DisableNotiNotEnoughtGold(); });
     auto& back = layout.Get<platform::Button>("Back");
     WidgetNames::SetField(back.Node(), "ShopCharacter", "btnBack");
     back.onClick.Add(&shop, [&shop] { shop.OnBackPressed(); });
@@ -288,7 +316,7 @@ void BuildPreview(const MasterParts& parts, ShopCharacter& shop) {
     const auto& prefabs = parts.game.characterPrefabs;
     if (prefabs.empty()) return;
     Character& body = prefabs.front().Instantiate(&stage);
-    body.Node().SetLocalPosition({0.f, 0.f, 0.f});
+    body.Node().SetLocalPosition(kPreviewSpot);
     body.Node().SetLocalRotation(Euler(0.f, 180.f, 0.f));
     shop.skinChanger = body.GetSkinChanger();
     GameObject& pets = stage.CreateChild("Pets", kPetSpot);
@@ -302,7 +330,7 @@ void BuildPreview(const MasterParts& parts, ShopCharacter& shop) {
     auto& camera = eye.Add<platform::Camera>();
     camera.SetFieldOfView(kPreviewFieldOfView);
     camera.SetClear(platform::CameraClear::Color);
-    camera.SetBackground(Color{0.11f, 0.1f, 0.23f, 1.f});
+    camera.SetBackground(kPreviewBackground);
     camera.SetCullingMask(platform::MaskOf(layers::kPreview));
     camera.SetTargetTexture(picture);
     stage.ForEachInTree([](GameObject& object) { object.SetLayer(layers::kPreview); });

@@ -15,6 +15,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/widgets/RectTransform.h"
 #include "ui/shop/ElementTabBottom.h"
 #include "ui/shop/TabEquipmentCharacter.h"
 #include "ui/shop/TabTopShopCharacter.h"
@@ -125,6 +126,11 @@ void ShopCharacter::ShowPet(int id) {
         if (!storage) return;
         PetController& made = storage->pets.at(size_t(id)).Instantiate(transPets.Get());
         made.SetId(id);
+        // Drawn by whoever draws the anchor: the preview's own camera.
+        if (transPets) {
+            const int layer = transPets->Layer();
+            made.Node().ForEachInTree([layer](platform::GameObject& part) { part.SetLayer(layer); });
+        }
         found = dictObjPets.insert_or_assign(id, platform::Ref<PetController>(made)).first;
     }
     PetController& pet = *found->second;
@@ -161,7 +167,13 @@ void ShopCharacter::ActiveNotiNotEnoughtGold(platform::GameObject& anchor) {
     platform::GameObject* notice = objNotEnoughtGold.Get();
     if (!notice) return;
     notice->SetParent(&anchor, false);
-    notice->SetLocalPosition({0.f, 0.f, 0.f});
+    if (auto* rect = notice->Get<platform::RectTransform>()) {
+        // A widget sits by its anchors: in the middle of the card.
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetAnchoredPosition({0.f, 0.f});
+    } else {
+        notice->SetLocalPosition({0.f, 0.f, 0.f});
+    }
     notice->SetActive(true);
     notice->SetAsLastSibling();
 }
