@@ -7,6 +7,7 @@
 #include "content/screens/RoleScreens.h"
 #include "content/screens/ShopScreens.h"
 #include "content/screens/StartHidden.h"
+#include "content/screens/TrackerOverlay.h"
 #include "content/screens/WidgetNames.h"
 #include "core/audio/SoundData.h"
 #include "core/audio/SoundManager.h"
@@ -74,6 +75,7 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
     InLevelPanel::BuildControls(parent, ui);
     InLevelPanel::BuildHud(parent, ui);
     BonusButtons::Build(parent, ui);
+    TrackerOverlay::Build(parent);
 
     {
         auto [root, layout] = Screen(parent, "UILevelInfo", "levelinfo");

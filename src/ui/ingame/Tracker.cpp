@@ -21,12 +21,17 @@ constexpr float kArrowTurn = 90.f;
 }  // namespace
 
 void Tracker::Start() {
+    TakeCamera();
+}
+
+void Tracker::TakeCamera() {
     if (mainCamera) return;
     GameManager* root = GameManager::Instance();
     if (root && root->MainCamera() && root->MainCamera()->camera) mainCamera = root->MainCamera()->camera;
 }
 
 void Tracker::SetCenterObject(platform::GameObject* object) {
+    TakeCamera();
     centerObject = object;
     if (object) centerAnchorPosition = DisplayPosition(ViewportPosition(object->Position()));
 }
@@ -82,6 +87,8 @@ platform::Vec2 Tracker::EdgePoint(const platform::Vec2& from) const {
 
 void Tracker::OnUpdate() {
     if (!trackingTarget || !centerObject) return;
+    // The arrow may be driven before it has ever been active long enough to start.
+    TakeCamera();
     const platform::Vec3 viewport = ViewportPosition(trackingTarget->Position());
     const platform::Vec3 display = DisplayPosition(viewport);
     const float low = -kOffScreenMargin;

@@ -40,6 +40,8 @@ public:
 
 private:
     void Start() override;
+    /// The camera rig's camera, when none was set.
+    void TakeCamera();
 
     platform::Ref<platform::GameObject> centerObject;
     platform::Ref<platform::GameObject> trackingTarget;
