@@ -10,6 +10,8 @@
 #include "characters/death/RagdollController.h"
 #include "characters/look/SkinChanger.h"
 #include "content/bodies/Bodies.h"
+#include "content/pickups/PickupLooks.h"
+#include "content/props/CharacterAids.h"
 #include "core/Layers.h"
 #include "core/camera/PerspectiveCamera.h"
 #include "platform/animation/Animator.h"
@@ -119,6 +121,7 @@ void AddCharacterParts(GameObject& root, int bodyIndex, float eyeHeight) {
     // Its point carries an empty renderer so that the view hides it with the body.
     if (layout.hatPoint) view.thirdPersonRenderers.emplace_back(&layout.hatPoint->Add<MeshRenderer>());
     character.perspectiveCamera = view;
+    character.protectionBarrier = BuildShieldBarrier(root, layout.controller->Radius(), layout.controller->Height());
 
     auto& look = root.Add<SkinChanger>();
     look.hatParentPosition = layout.hatPoint;
@@ -128,6 +131,7 @@ void AddCharacterParts(GameObject& root, int bodyIndex, float eyeHeight) {
     character.skinChanger = look;
     // The clips' hit frame reaches the held weapon through the animator's own object.
     layout.body->Add<SkillAnimTrigger>().skinCharacter = look;
+    AddCharacterAids(root);
 }
 
 void AddWeaponParts(GameObject& root, std::string_view path) {

@@ -1,10 +1,12 @@
 #include "content/screens/MasterScreens.h"
 
 #include "content/kit/ScreenLayout.h"
+#include "content/screens/AwarenessHud.h"
 #include "content/screens/BonusButtons.h"
 #include "content/screens/InLevelPanel.h"
 #include "content/screens/LobbyScreen.h"
 #include "content/screens/RoleScreens.h"
+#include "content/screens/ServiceScreens.h"
 #include "content/screens/ShopScreens.h"
 #include "content/screens/StartHidden.h"
 #include "content/screens/TrackerOverlay.h"
@@ -73,7 +75,7 @@ void BindFreeRevive(platform::Button& button, UICanvas& screen) {
 
 void MasterScreens::Build(GameObject& parent, UiController& ui) {
     InLevelPanel::BuildControls(parent, ui);
-    InLevelPanel::BuildHud(parent, ui);
+    AwarenessHud::Build(InLevelPanel::BuildHud(parent, ui));
     BonusButtons::Build(parent, ui);
     TrackerOverlay::Build(parent);
 
@@ -105,6 +107,7 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
         WidgetNames::Wire(win.txtCoin, layout.Get<platform::Text>("Coins"), "UiWin", "txtCoin");
         WidgetNames::Wire(win.txtCoinBonus, layout.Get<platform::Text>("MultipliedCoins"), "UiWin", "txtCoinBonus");
         BindLeave(*win.btnCollectGold, win, "end_game_win");
+        ServiceScreens::BuildPromotionPanel(*root);
         ui.uiWin = win;
     }
     {
@@ -112,6 +115,7 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
         auto& lose = Finish<UiLose>(*root);
         BindLeave(layout.Get<platform::Button>("Retry"), lose, "end_game_lose");
         BindFreeRevive(layout.Get<platform::Button>("Revive"), lose);
+        ServiceScreens::BuildPromotionPanel(*root);
         ui.uiLose = lose;
     }
     LobbyScreen::Build(parent, ui);

@@ -310,12 +310,10 @@ void BuildEventShop(GameObject& parent, UiController& ui) {
 }
 
 /// The preview character on its stage, with the camera that draws it into the shop's frame.
-void BuildPreview(const MasterParts& parts, ShopCharacter& shop) {
-    GameObject& stage = parts.scene.Create("ShopPreview");
+void BuildPreview(platform::Scene& scene, const platform::TemplateOf<Character>& bodyTemplate, ShopCharacter& shop) {
+    GameObject& stage = scene.Create("ShopPreview");
     stage.SetPosition(kPreviewStage);
-    const auto& prefabs = parts.game.characterPrefabs;
-    if (prefabs.empty()) return;
-    Character& body = prefabs.front().Instantiate(&stage);
+    Character& body = bodyTemplate.Instantiate(&stage);
     body.Node().SetLocalPosition(kPreviewSpot);
     body.Node().SetLocalRotation(Euler(0.f, 180.f, 0.f));
     shop.skinChanger = body.GetSkinChanger();
@@ -335,7 +333,10 @@ void BuildPreview(const MasterParts& parts, ShopCharacter& shop) {
     camera.SetTargetTexture(picture);
     stage.ForEachInTree([](GameObject& object) { object.SetLayer(layers::kPreview); });
 
-    if (GameObject* frame = shop.Node().Find("Preview")) frame->Add<platform::RawImage>().texture = picture;
+    if (GameObject* frame = shop.Node().Find("Preview")) {
+        auto* image = frame->Get<platform::RawImage>();
+        (image ? *image : frame->Add<platform::RawImage>()).texture = picture;
+    }
 }
 
 }  // namespace
@@ -362,9 +363,15 @@ void ShopScreens::Fill(const MasterParts& parts) {
                              icons->ListIconRoles.at(size_t(Role::Gunner))};
     parts.playerData.dataTexture = icons;
     parts.scene.Create("SaveSystem").Add<SaveSystem>();
-    if (GameManager* root = &parts.game; root->uiController && root->uiController->shopCharater) {
-        BuildPreview(parts, *root->uiController->shopCharater);
-    }
+    ShopCharacter* shop = parts.game.uiController ? parts.game.uiController->shopCharater.Get() : nullptr;
+    if (!shop || parts.game.characterPrefabs.empty()) return;
+    // The preview is made when the shop first opens: a body wakes with draws of the game's random numbers, which
+    // play should not lose to a shop that is never opened.
+    platform::Scene* scene = &parts.scene;
+    const platform::TemplateOf<Character> body = parts.game.characterPrefabs.front();
+    shop->ActionOpen = [scene, body, shop] {
+        if (!shop->skinChanger) BuildPreview(*scene, body, *shop);
+    };
 }
 
 }  // namespace content

@@ -16,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderSettings.h"
 #include "playtest/Driver.h"
+#include "support/FirstRun.h"
 #include "support/TempFolder.h"
 #include "ui/bonus/BuffMagazineButton.h"
 #include "weapons/CharacterWeaponManager.h"
@@ -49,7 +50,7 @@ protected:
     void Start(std::string_view ads = "video") {
         driver = std::make_unique<playtest::Driver>(playtest::DriverOptions{.dataFolder = data.Path()});
         driver->Execute("ads " + std::string(ads));
-        StepUntil([&] { return IsPressable("UiMainLobby/btnHide"); });
+        ASSERT_TRUE(StepToLobby(*driver));
     }
 
     /// Into play; `role`, when set, is forced as a granted role choice would.

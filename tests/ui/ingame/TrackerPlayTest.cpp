@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/RectTransform.h"
 #include "playtest/Driver.h"
+#include "support/FirstRun.h"
 #include "support/TempFolder.h"
 #include "ui/UiController.h"
 #include "ui/ingame/Tracker.h"
@@ -31,8 +32,7 @@ constexpr float kJustBeyond = 41.f;
 class TrackerPlayTest : public ::testing::TestWithParam<game::Role> {
 protected:
     void Play() {
-        for (int frame = 0; frame < kPatienceFrames && driver.State()["gameState"] != "LOBBY"; ++frame) driver.Step(1);
-        driver.Step(120);
+        ASSERT_TRUE(StepToLobby(driver));
         game::LevelManager::Instance()->isForcePlayerRole = true;
         game::LevelManager::Instance()->playerRole = GetParam();
         driver.Press("UiMainLobby/btnHide");

@@ -13,6 +13,7 @@
 #include "core/level/LevelManager.h"
 #include "platform/widgets/Scrollbar.h"
 #include "playtest/Driver.h"
+#include "support/FirstRun.h"
 #include "support/TempFolder.h"
 #include "ui/UiController.h"
 #include "ui/screens/PopupChooseRole.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         driver.SetPreference("DataLevel", std::string(kSecondLevel));
         driver.Execute("ads none");
-        StepUntil([&] { return IsPressable("UiMainLobby/btnHide"); });
+        ASSERT_TRUE(StepToLobby(driver));
         driver.Press("UiMainLobby/btnHide");
         StepUntil([&] { return IsPressable("PopupChooseRole/btNoThanks"); });
     }

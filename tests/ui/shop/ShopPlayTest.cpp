@@ -16,6 +16,7 @@
 #include "platform/media/Picture.h"
 #include "platform/render/Image.h"
 #include "playtest/Driver.h"
+#include "support/FirstRun.h"
 #include "support/TempFolder.h"
 
 namespace test {
@@ -38,8 +39,7 @@ class ShopPlayTest : public ::testing::Test {
 protected:
     void Start() {
         driver = std::make_unique<playtest::Driver>(playtest::DriverOptions{.dataFolder = data.Path()});
-        for (int frame = 0; frame < kPatienceFrames && !IsPressable("UiMainLobby/btnHide"); ++frame) driver->Step(1);
-        ASSERT_TRUE(IsPressable("UiMainLobby/btnHide")) << "the lobby never came up";
+        ASSERT_TRUE(StepToLobby(*driver)) << "the lobby never came up";
     }
 
     void Restart() {
