@@ -13,6 +13,7 @@
 #include "content/props/PropPlacers.h"
 #include "content/screens/MetaScreens.h"
 #include "content/screens/ServiceScreens.h"
+#include "content/screens/ShopScreens.h"
 #include "content/splash/SplashScene.h"
 #include "content/weapons/Hazards.h"
 #include "content/weapons/WeaponPickers.h"
@@ -45,13 +46,14 @@ void FillEffects(const MasterParts& parts) {
     parts.game.fxWinPrefab = WinEffectTemplate();
 }
 
-constexpr std::array<MasterArea, 7> kMasterAreas{&FillBodies,
+constexpr std::array<MasterArea, 8> kMasterAreas{&FillBodies,
                                                  &FillEffects,
                                                  &FillWeaponPickers,
                                                  &Pickups::Fill,
                                                  &PropPlacers::FillMaster,
                                                  &ServiceScreens::BuildMasterServices,
-                                                 &MetaScreens::FillTables};
+                                                 &MetaScreens::FillTables,
+                                                 &ShopScreens::Fill};
 
 /// What builds each kind of placement that the level files use.
 const Placers& GamePlacers() {

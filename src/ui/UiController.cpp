@@ -16,8 +16,11 @@
 #include "ui/screens/PopupChestKey.h"
 #include "ui/screens/ReloadGun.h"
 #include "ui/screens/UiLose.h"
+#include "ui/screens/UiMainLobby.h"
 #include "ui/screens/UiShowRole.h"
 #include "ui/screens/UiWin.h"
+#include "ui/shop/ShopCharacter.h"
+#include "ui/shop/UiShopEvent.h"
 
 namespace game {
 
@@ -77,6 +80,19 @@ void UiController::OpenLuckyWheel() {
 
 void UiController::OpenPopupChestKey(const RewardEndGame& reward) {
     if (PopupChestKey* chest = ShowScreen(popupChestKey)) chest->Init(reward);
+}
+
+void UiController::OpenShopEvent() {
+    UiShopEvent* shop = shopEvent.Get();
+    if (!shop) return;
+    shop->Init();
+    shop->Show(true, true);
+    // The shop's back button brings the lobby back.
+    if (uiMainLobby) uiMainLobby->Show(false, true);
+}
+
+void UiController::OpenShopCharacter() {
+    ShowScreen(shopCharater);
 }
 
 void UiController::OpenLoading(bool isLoading) {

@@ -123,7 +123,7 @@ TEST_F(LevelRoadTest, AWinLoadsTheNextLevelAndARestartKeepsIt) {
     EXPECT_EQ(again["level"], next) << "the stored record";
     EXPECT_EQ(again["scenes"], Json::array({1, kSecondTutorialScene}));
     EXPECT_EQ(again["gold"], gold);
-    road->StepUntil("the lobby's play", [&](const Json&) { return road->IsPressable("UiMainLobby/Play"); });
+    road->StepUntil("the lobby's play", [&](const Json&) { return road->IsPressable("UiMainLobby/btnHide"); });
     EXPECT_EQ(again["errors"], 0);
 }
 

@@ -70,11 +70,11 @@ TEST_F(MainRoadTest, AFreshPlayerGoesFromTheLobbyIntoAMatch) {
     EXPECT_EQ(lobby["result"], "NotDecided");
     EXPECT_EQ(lobby["characters"], ordered_json::array()) << "the cast comes with the role reveal";
 
-    PressWhenPressable("UiMainLobby/Play");
+    PressWhenPressable("UiMainLobby/btnHide");
     if (StepUntil("past the lobby", [](const ordered_json& state) {
             return state["gameState"] != "LOBBY";
         })["gameState"] == "CHOOSE_ROLE") {
-        PressWhenPressable("PopupChooseRole/NoThanks");
+        PressWhenPressable("PopupChooseRole/btNoThanks");
     }
 
     const ordered_json reveal = StepUntilState("SHOW_ROLE");
@@ -101,7 +101,7 @@ TEST_F(MainRoadTest, AFreshPlayerGoesFromTheLobbyIntoAMatch) {
     EXPECT_EQ(match["result"], "NotDecided");
     EXPECT_EQ(match["timeScale"], 1.0);
     EXPECT_GT(match["clock"].get<double>(), 0.0);
-    EXPECT_FALSE(IsPressable("UiMainLobby/Play")) << "the lobby goes with the play button";
+    EXPECT_FALSE(IsPressable("UiMainLobby/btnHide")) << "the lobby goes with the play button";
     const double clock = match["clock"].get<double>();
     driver.Step(60);
     const ordered_json later = driver.State();

@@ -124,9 +124,9 @@ protected:
     ordered_json LoseTheFirstLevel() {
         PressWhenPressable("PopupGDPR/agree");
         const ordered_json lobby = StepUntilState("LOBBY");
-        PressWhenPressable("UiMainLobby/Play");
+        PressWhenPressable("UiMainLobby/btnHide");
         for (int frame = 0; frame < kPatienceFrames && driver.State()["gameState"] == "LOBBY"; ++frame) driver.Step(1);
-        if (driver.State()["gameState"] == "CHOOSE_ROLE") PressWhenPressable("PopupChooseRole/NoThanks");
+        if (driver.State()["gameState"] == "CHOOSE_ROLE") PressWhenPressable("PopupChooseRole/btNoThanks");
         const ordered_json match = StepUntilState("IN_GAME");
         EXPECT_EQ(match["characters"][0]["human"], true) << "the first level is played as a human";
 
@@ -161,8 +161,8 @@ TEST_F(MatchEndTest, APlayerWhoMeetsTheKillersLosesAndRetriesTheSameLevel) {
     for (const char* field : {"level", "levelType", "displayLevel"}) {
         EXPECT_EQ(again["level"][field], lobby["level"][field]) << "a lost level is played again";
     }
-    for (int frame = 0; frame < kPatienceFrames && !IsPressable("UiMainLobby/Play"); ++frame) driver.Step(1);
-    EXPECT_TRUE(IsPressable("UiMainLobby/Play")) << "the lobby offers the level again";
+    for (int frame = 0; frame < kPatienceFrames && !IsPressable("UiMainLobby/btnHide"); ++frame) driver.Step(1);
+    EXPECT_TRUE(IsPressable("UiMainLobby/btnHide")) << "the lobby offers the level again";
     EXPECT_EQ(again["errors"], 0);
 }
 

@@ -73,9 +73,9 @@ public:
     /// From the lobby of the loaded level into its play; answers the first state of play.
     Json EnterMatch() {
         StepUntilState("LOBBY");
-        PressWhenPressable("UiMainLobby/Play");
+        PressWhenPressable("UiMainLobby/btnHide");
         StepUntil("past the lobby", [](const Json& state) { return state["gameState"] != "LOBBY"; });
-        if (driver->State()["gameState"] == "CHOOSE_ROLE") PressWhenPressable("PopupChooseRole/NoThanks");
+        if (driver->State()["gameState"] == "CHOOSE_ROLE") PressWhenPressable("PopupChooseRole/btNoThanks");
         return StepUntilState("IN_GAME");
     }
 

@@ -52,7 +52,7 @@ protected:
 
     void EnterPlay() {
         EXPECT_TRUE(test::StepToLobby(driver));
-        driver.Press("UiMainLobby/Play");
+        driver.Press("UiMainLobby/btnHide");
         StepUntil("play", [this] {
             const ordered_json state = driver.State();
             return state["gameState"] == "IN_GAME" && state["loading"] == false;

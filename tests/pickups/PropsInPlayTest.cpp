@@ -103,7 +103,7 @@ class PropsInPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(test::StepToLobby(driver, kPatienceFrames));
-        driver.Press("UiMainLobby/Play");
+        driver.Press("UiMainLobby/btnHide");
         for (int frame = 0; frame < kPatienceFrames && State()["gameState"] != "IN_GAME"; ++frame) driver.Step(1);
         ASSERT_EQ(State()["gameState"], "IN_GAME");
         Level().canAIAttack = false;

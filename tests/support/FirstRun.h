@@ -20,7 +20,7 @@ inline bool IsPressable(const playtest::Driver& driver, std::string_view name) {
 /// for on the way; answers whether the button came within `patienceFrames`.
 inline bool StepToLobby(playtest::Driver& driver, int patienceFrames = 3600) {
     for (int frame = 0; frame < patienceFrames; ++frame) {
-        if (IsPressable(driver, "UiMainLobby/Play")) return true;
+        if (IsPressable(driver, "UiMainLobby/btnHide")) return true;
         if (IsPressable(driver, "PopupGDPR/agree")) driver.Press("PopupGDPR/agree");
         driver.Step(1);
     }

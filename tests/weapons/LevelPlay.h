@@ -50,9 +50,9 @@ protected:
     /// From the lobby into the running match.
     void EnterMatch() {
         ASSERT_TRUE(test::StepToLobby(driver));
-        driver.Press("UiMainLobby/Play");
+        driver.Press("UiMainLobby/btnHide");
         ASSERT_TRUE(StepUntil("in the match", [&] {
-            if (IsPressable("PopupChooseRole/NoThanks")) driver.Press("PopupChooseRole/NoThanks");
+            if (IsPressable("PopupChooseRole/btNoThanks")) driver.Press("PopupChooseRole/btNoThanks");
             const auto state = driver.State();
             return state["gameState"] == "IN_GAME" && state["loading"] == false;
         }));

@@ -24,10 +24,15 @@ namespace {
 /// Canvas units that the thumb moves from where it landed for a full push.
 constexpr float kStickRadius = 110.f;
 
-TouchButton& AddTouchButton(const ScreenLayout& layout, std::string_view name, platform::Key key) {
+TouchButton& AddTouchButton(const ScreenLayout& layout, std::string_view name) {
     GameObject& object = layout.Field(name);
     auto& button = object.Add<TouchButton>();
     button.targetImage = object.Get<platform::SpriteImage>();
+    return button;
+}
+
+TouchButton& AddTouchButton(const ScreenLayout& layout, std::string_view name, platform::Key key) {
+    TouchButton& button = AddTouchButton(layout, name);
     platform::BindKeyTap(key, button);
     return button;
 }
@@ -51,6 +56,10 @@ GameObject& InLevelPanel::BuildControls(GameObject& parent, UiController& ui) {
     panel.JumpButton = AddTouchButton(layout, "Jump", kJumpKey);
     panel.ReloadButton = AddTouchButton(layout, "Reload", kReloadKey);
     panel.SwitchWeaponButton = AddTouchButton(layout, "Switch", kSwitchKey);
+    // The rewarded buttons are for a thumb alone: a video is never one key away.
+    panel.BuffMagazineButton = AddTouchButton(layout, "Magazine");
+    panel.VisionButton = AddTouchButton(layout, "Vision");
+    panel.InvisibleButton = AddTouchButton(layout, "Invisible");
     GameObject& crosshair = layout.Field("Crosshair");
     panel.crosshair = crosshair;
 

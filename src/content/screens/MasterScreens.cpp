@@ -2,11 +2,16 @@
 
 #include "content/kit/ScreenLayout.h"
 #include "content/screens/AwarenessHud.h"
+#include "content/screens/BonusButtons.h"
 #include "content/screens/InLevelPanel.h"
+#include "content/screens/LobbyScreen.h"
 #include "content/screens/MetaScreens.h"
+#include "content/screens/RoleScreens.h"
 #include "content/screens/ScreenParts.h"
 #include "content/screens/ServiceScreens.h"
+#include "content/screens/ShopScreens.h"
 #include "content/screens/StartHidden.h"
+#include "content/screens/TrackerOverlay.h"
 #include "content/screens/WidgetNames.h"
 #include "core/audio/SoundData.h"
 #include "core/audio/SoundManager.h"
@@ -18,13 +23,11 @@
 #include "ui/ingame/UILevelInfo.h"
 #include "ui/popup/PopupDialogCanvas.h"
 #include "ui/popup/WaitingCanvas.h"
-#include "ui/screens/PopupChooseRole.h"
 #include "ui/screens/ReloadGun.h"
 #include "ui/screens/UIPauseGame.h"
 #include "ui/screens/UIUpgrade.h"
 #include "ui/screens/UiLose.h"
 #include "ui/screens/UiMainLobby.h"
-#include "ui/screens/UiShowRole.h"
 #include "ui/screens/UiWin.h"
 
 namespace content {
@@ -33,6 +36,8 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
     InLevelPanel::BuildControls(parent, ui);
     AwarenessHud::Build(InLevelPanel::BuildHud(parent, ui));
     MetaScreens::Build(parent, ui);
+    BonusButtons::Build(parent, ui);
+    TrackerOverlay::Build(parent);
 
     {
         auto [root, layout] = Screen(parent, "UILevelInfo", "levelinfo");
@@ -49,23 +54,13 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
         auto [root, layout] = Screen(parent, "ReloadGun", "reload");
         ui.reloadGunMinigame = Finish<ReloadGun>(*root);
     }
+    RoleScreens::BuildChooseRole(parent, ui);
     {
-        auto [root, layout] = Screen(parent, "PopupChooseRole", "chooserole");
-        ui.popupChooseRole = Finish<PopupChooseRole>(*root);
+        GameObject& lobby = LobbyScreen::Build(parent, ui);
+        MetaScreens::BuildLobbyButtons(lobby, ui);
+        ShopScreens::Build(parent, ui);
     }
-    {
-        auto [root, layout] = Screen(parent, "UiMainLobby", "lobby");
-        auto& lobby = Finish<UiMainLobby>(*root);
-        ui.uiMainLobby = lobby;
-        layout.Get<platform::Button>("Play").onClick.Add(&lobby, [&lobby] { lobby.OnClickBtnPlay(); });
-        MetaScreens::BuildLobbyButtons(*root, ui);
-    }
-    {
-        auto [root, layout] = Screen(parent, "UiShowRole", "showrole");
-        auto& reveal = Finish<UiShowRole>(*root);
-        WidgetNames::Wire(reveal.txtRole, layout.Get<platform::Text>("RoleName"), "UiShowRole", "txtRole");
-        ui.uiShowRole = reveal;
-    }
+    RoleScreens::BuildShowRole(parent, ui);
     {
         auto [root, layout] = Screen(parent, "Loading", "loading");
         ui.loading = *root;

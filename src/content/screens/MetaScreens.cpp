@@ -366,14 +366,6 @@ void MetaScreens::BuildLobbyButtons(GameObject& lobby, game::UiController& ui) {
     WidgetNames::Wire(gift.timer, layout.Get<Text>("GiftTimer"), "DailyGiftUI", "timer");
     gift.glow = layout.Field("GiftGlow");
     gift.pulse = layout.Field("GiftPulse");
-    // The lobby's spin button: the wheel, with a click.
-    Button& spin = layout.Get<Button>("Spin");
-    WidgetNames::SetField(spin.Node(), "UiMainLobby", "btnLuckySpin");
-    const platform::Ref<game::LuckyWheel> wheel = ui.luckeyWheel;
-    spin.onClick.Add(&gift, [wheel] {
-        if (game::LuckyWheel* shown = wheel.Get()) shown->Show(true, true);
-        if (game::SoundManager* sound = game::SoundManager::Instance()) sound->PlaySoundButton();
-    });
 }
 
 void MetaScreens::FillTables(const MasterParts& parts) {

@@ -241,8 +241,9 @@ void PlayerDataManager::SetUnlockSkin(TypeEquipment type, int32_t id) {
 int32_t PlayerDataManager::GetIdEquipSkin(TypeEquipment type) const {
     const int32_t id = Preferences::Int(ItemKey(Helper::DataEquipSkin, type));
     const size_t count = ItemCount(dataTexture.get(), type);
-    // An id that the tables do not hold (an older build's, or a damaged one) wears the default.
-    if (count > 0 && (id < 0 || size_t(id) >= count)) return 0;
+    // An id that the tables do not hold (an older build's, or a damaged one) wears the default; -1 is "none", which
+    // the shops store when a hat, pet or skin is taken off.
+    if (count > 0 && (id < -1 || (id >= 0 && size_t(id) >= count))) return 0;
     return id;
 }
 

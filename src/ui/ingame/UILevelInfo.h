@@ -3,6 +3,7 @@
 #include "core/PlatformTypes.h"
 #include "core/screen/UICanvas.h"
 #include "platform/scene/Ref.h"
+#include "ui/ingame/OverTimePulse.h"
 
 namespace platform {
 class Canvas;
@@ -14,7 +15,7 @@ namespace game {
 class UILevelInfo : public UICanvas {
 public:
     /// Below this many seconds left the clock turns red and pulses once a second.
-    static constexpr float kOverTimeSeconds = 5.f;
+    static constexpr float kOverTimeSeconds = OverTimePulse::kSeconds;
 
     platform::Ref<platform::Text> timeTxt;
     platform::Ref<platform::Text> humanCountTxt;

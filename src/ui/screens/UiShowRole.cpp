@@ -5,7 +5,10 @@
 #include <string>
 
 #include "characters/Role.h"
+#include "characters/look/DataTexture.h"
+#include "core/data/PlayerDataManager.h"
 #include "core/level/LevelManager.h"
+#include "platform/scene/GameObject.h"
 #include "platform/widgets/SpriteImage.h"
 #include "platform/widgets/Text.h"
 
@@ -27,6 +30,13 @@ void UiShowRole::Init() {
         std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::toupper(c)); });
         text->SetText(name);
         text->color = color;
+    }
+    for (const auto& object : listObjImposter) {
+        if (object) object->SetActive(true);
+    }
+    const PlayerDataManager* store = PlayerDataManager::Instance();
+    if (imgWeapon && store && store->dataTexture) {
+        imgWeapon->sprite = store->dataTexture->ListIconRoles.at(size_t(role));
     }
 }
 

@@ -1,0 +1,198 @@
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "characters/Character.h"
+#include "characters/Role.h"
+#include "core/flow/GameManager.h"
+#include "core/level/LevelManager.h"
+#include "pickups/collect/CollectibleType.h"
+#include "pickups/collect/Collector.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderSettings.h"
+#include "playtest/Driver.h"
+#include "support/FirstRun.h"
+#include "support/TempFolder.h"
+#include "ui/bonus/BuffMagazineButton.h"
+#include "weapons/CharacterWeaponManager.h"
+#include "weapons/RaycastWeapon.h"
+
+namespace test {
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr int kPatienceFrames = 60 * 20;
+/// Frames of a rewarded video of the device's stand-in ads, and some to spare.
+constexpr int kVideoFrames = 60 * 5;
+
+game::Character& Player() {
+    return *game::LevelManager::Instance()->Player();
+}
+
+bool Has(game::CollectibleType type) {
+    return Player().GetCollector().GetResource(type) > 0.f;
+}
+
+bool SeesThroughWalls() {
+    return platform::RenderSettings::Pipeline()->seeThroughLayers != 0;
+}
+
+/// Plays into a match through the lobby, and taps the bonus buttons there.
+class BonusPlayTest : public ::testing::Test {
+protected:
+    /// `ads` is what the ad networks can fill from the start: "video", "interstitial" or "none".
+    void Start(std::string_view ads = "video") {
+        driver = std::make_unique<playtest::Driver>(playtest::DriverOptions{.dataFolder = data.Path()});
+        driver->Execute("ads " + std::string(ads));
+        ASSERT_TRUE(StepToLobby(*driver));
+    }
+
+    /// Into play; `role`, when set, is forced as a granted role choice would.
+    void Play(std::optional<game::Role> role = {}) {
+        if (role) {
+            game::LevelManager::Instance()->isForcePlayerRole = true;
+            game::LevelManager::Instance()->playerRole = *role;
+        }
+        driver->Press("UiMainLobby/btnHide");
+        StepUntil([&] {
+            const ordered_json state = driver->State();
+            if (state["gameState"] == "CHOOSE_ROLE" && IsPressable("PopupChooseRole/btNoThanks")) {
+                driver->Press("PopupChooseRole/btNoThanks");
+            }
+            return state["gameState"] == "IN_GAME" && IsPressable("Bonus/eyeBonus");
+        });
+    }
+
+    void StepUntil(const std::function<bool()>& done, int frames = kPatienceFrames) {
+        for (int frame = 0; frame < frames && !done(); ++frame) driver->Step(1);
+        ASSERT_TRUE(done()) << driver->State().dump();
+    }
+
+    bool IsPressable(std::string_view name) const {
+        for (const ordered_json& widget : driver->Widgets()) {
+            if (widget["name"] == name && widget["pressable"] == true) return true;
+        }
+        return false;
+    }
+
+    bool IsShown(std::string_view name) const {
+        for (const ordered_json& widget : driver->Widgets()) {
+            if (widget["name"] == name) return true;
+        }
+        return false;
+    }
+
+    /// Taps the middle of the shown widget of that name with a finger, as a thumb does a panel button.
+    void Tap(std::string_view name) {
+        for (const ordered_json& widget : driver->Widgets()) {
+            if (widget["name"] != name) continue;
+            const ordered_json& rect = widget["rect"];
+            const platform::Vec2 middle{rect["x"].get<float>() + rect["width"].get<float>() / 2.f,
+                                        rect["y"].get<float>() + rect["height"].get<float>() / 2.f};
+            driver->Touch(3, platform::TouchPhase::Began, middle);
+            driver->Step(1);
+            driver->Touch(3, platform::TouchPhase::Ended, middle);
+            driver->Step(2);
+            return;
+        }
+        FAIL() << name << " is not shown";
+    }
+
+    TempFolder data;
+    std::unique_ptr<playtest::Driver> driver;
+};
+
+struct SideButton {
+    std::string_view widget;
+    std::string_view flag;
+    std::function<bool()> granted;
+};
+
+TEST_F(BonusPlayTest, EachSideButtonIsFreeOnceAndThenAsksForAVideo) {
+    const SideButton buttons[] = {
+        {"Bonus/eyeBonus", "bonus_Eye", SeesThroughWalls},
+        {"Bonus/invisibleBonus", "bonus_invisible", [] { return Has(game::CollectibleType::Invisible); }},
+        {"Bonus/stealthBonus", "bonus_stealth", [] { return Has(game::CollectibleType::Stealth); }},
+        {"Bonus/weaponBonus", "bonus_weapon", [] { return Player().GetRole() != game::Role::GunnerB; }},
+    };
+    Start();
+    Play(game::Role::GunnerB);
+    for (const SideButton& button : buttons) {
+        SCOPED_TRACE(button.widget);
+        EXPECT_FALSE(button.granted());
+        driver->Press(button.widget);
+        EXPECT_TRUE(button.granted()) << "the first use is free";
+        EXPECT_EQ(driver->Preference(button.flag), 1);
+    }
+
+    // The flags outlive the run: from now on every use waits for a watched video.
+    driver->Quit();
+    driver.reset();
+    Start("none");
+    Play(game::Role::GunnerB);
+    for (const SideButton& button : buttons) {
+        SCOPED_TRACE(button.widget);
+        driver->Press(button.widget);
+        EXPECT_FALSE(button.granted()) << "no video, no grant";
+        EXPECT_TRUE(IsShown("PopupDialogCanvas/text"));
+        driver->Press("PopupDialogCanvas/btnClose");
+    }
+    driver->Execute("ads video");
+    for (const SideButton& button : buttons) {
+        SCOPED_TRACE(button.widget);
+        driver->Press(button.widget);
+        EXPECT_FALSE(button.granted()) << "granted only once the video has been watched";
+        StepUntil(button.granted, kVideoFrames);
+    }
+}
+
+TEST_F(BonusPlayTest, AKillerPlayerCanNeitherSwitchWeaponsNorTakeTheWeaponBonus) {
+    Start();
+    Play(game::Role::Green);
+    ASSERT_EQ(Player().GetRole(), game::Role::Green);
+    EXPECT_FALSE(IsShown("Controls/Buttons/Switch/SwitchLabel"));
+    EXPECT_FALSE(IsPressable("Bonus/weaponBonus"));
+    EXPECT_TRUE(IsPressable("Bonus/stealthBonus")) << "the other side buttons stay";
+}
+
+TEST_F(BonusPlayTest, ThePanelsRewardedButtonsGrantAfterTheirVideoAndThenHide) {
+    Start();
+    Play(game::Role::GunnerB);
+    auto* gun = dynamic_cast<game::RaycastWeapon*>(Player().GetCharacterWeaponManager()->GetWeapon());
+    ASSERT_NE(gun, nullptr);
+    const int magazine = gun->MaxBulletCount();
+    const struct {
+        std::string_view label;
+        std::function<bool()> granted;
+    } buttons[] = {
+        {"Controls/Buttons/Invisible/InvisibleLabel", [] { return Has(game::CollectibleType::Invisible); }},
+        {"Controls/Buttons/Vision/VisionLabel", SeesThroughWalls},
+        {"Controls/Buttons/Magazine/MagazineLabel",
+         [gun, magazine] { return gun->MaxBulletCount() == game::BuffMagazineButton::BiggerMagazine(magazine); }},
+    };
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.label);
+        Tap(button.label);
+        EXPECT_FALSE(button.granted());
+        StepUntil(button.granted, kVideoFrames);
+        EXPECT_FALSE(IsShown(button.label)) << "a granted button hides until the panel shows again";
+    }
+    EXPECT_EQ(gun->CurrentBulletCount(), gun->MaxBulletCount()) << "the bigger magazine comes full";
+    EXPECT_EQ(driver->Preference("VisionSuggestion"), 1);
+    EXPECT_EQ(driver->Preference("BuffMagazineSuggestion"), 1);
+}
+
+TEST(BuffMagazineButtonTest, TheMagazineGrowsByTwoFifthsOfItsSizeButAtMostTen) {
+    for (const auto& [size, grown] : {std::pair{30, 40}, {12, 16}, {2, 2}, {0, 0}}) {
+        EXPECT_EQ(game::BuffMagazineButton::BiggerMagazine(size), grown) << size;
+    }
+}
+
+}  // namespace
+}  // namespace test
