@@ -110,9 +110,9 @@ std::vector<std::string> MetaRoad::ShownAds(std::string_view kind) {
 }
 
 void MetaRoad::PlayFromLobby() {
-    PressWhenPressable("UiMainLobby/Play");
+    PressWhenPressable("UiMainLobby/btnHide");
     for (int frame = 0; frame < kPatienceFrames && State()["gameState"] == "LOBBY"; ++frame) Step(1);
-    if (State()["gameState"] == "CHOOSE_ROLE") PressWhenPressable("PopupChooseRole/NoThanks");
+    if (State()["gameState"] == "CHOOSE_ROLE") PressWhenPressable("PopupChooseRole/btNoThanks");
 }
 
 MetaRoad::Json MetaRoad::PlayUntilDecided() {

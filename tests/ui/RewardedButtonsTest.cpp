@@ -35,7 +35,7 @@ protected:
 
     static void Lobby(RewardedButtonsTest& road) {
         road.StepUntilState("LOBBY");
-        road.WaitPressable("UiMainLobby/Play");
+        road.WaitPressable("UiMainLobby/btnHide");
     }
 };
 

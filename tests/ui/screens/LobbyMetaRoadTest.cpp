@@ -27,7 +27,7 @@ TEST_F(LobbyMetaRoadTest, AChestRoomVisitPaysCoinsThenThePrizeAfterAVideoThenCoi
     StepUntilState("LOBBY");
     WaitPressable("PopupChestKey/btnClose");
     EXPECT_EQ(TextOf("PopupChestKey/btnClose"), "NO THANKS");
-    EXPECT_FALSE(IsPressable("UiMainLobby/Play")) << "the room covers the lobby";
+    EXPECT_FALSE(IsPressable("UiMainLobby/btnHide")) << "the room covers the lobby";
     const Json prizeIndex = Pref("CurrentRewardEndGame");
 
     for (int chest : {0, 1, 2}) {
@@ -59,7 +59,7 @@ TEST_F(LobbyMetaRoadTest, AChestRoomVisitPaysCoinsThenThePrizeAfterAVideoThenCoi
     EXPECT_FALSE(IsShown("PopupChestKey/btnVideo")) << "two videos a visit";
     EXPECT_FALSE(IsShown("PopupChestKey/btnDone"));
     Press("PopupChestKey/btnClose");
-    WaitPressable("UiMainLobby/Play");
+    WaitPressable("UiMainLobby/btnHide");
     EXPECT_EQ(ShownAds("rewarded"), (std::vector<std::string>{"video_reward_chest_key", "video_reward_chest_key"}));
 
     Restart();
@@ -156,7 +156,7 @@ TEST_F(LobbyMetaRoadTest, TheDailyGiftComesInCyclesOfThreeAndADamagedRecordStart
 
     Restart();
     StepUntilState("LOBBY");
-    WaitPressable("UiMainLobby/Play");
+    WaitPressable("UiMainLobby/btnHide");
     EXPECT_THAT(TextOf("DailyGiftUI/timer"), ::testing::StartsWith("4m ")) << "the cycle survives a restart";
     Run("clock 300");
     Step(2);
