@@ -136,6 +136,22 @@ TEST_F(ShopPlayTest, WhatThePlayerBuysIsWornInTheMatchAndKeptAcrossARestart) {
     EXPECT_TRUE(IsShown(std::string(kHatCard) + "btnEquip"));
 }
 
+TEST_F(ShopPlayTest, VideosCountTowardAnItemUntilTheLastUnlocksIt) {
+    Start();
+    driver->Execute("ads video");
+    Press("UiMainLobby/btnSkin");
+    const std::string card = "ShopCharacter/listContents/0/listItems/1/";  // hat 1: two videos
+    for (int video = 1; video <= 2; ++video) {
+        SCOPED_TRACE(video);
+        Press(card, "btnVideo");
+        for (int frame = 0; frame < 600 && Pref("DataNumberWatchVideoHAT1") < video; ++frame) driver->Step(1);
+        EXPECT_EQ(Pref("DataNumberWatchVideoHAT1"), video);
+        EXPECT_EQ(Pref("DataTypeSkinHAT1"), video == 2 ? 1 : 0);
+    }
+    EXPECT_TRUE(IsShown(card + "btnEquip")) << "the last video unlocks the hat";
+    EXPECT_FALSE(IsShown(card + "btnVideo"));
+}
+
 TEST_F(ShopPlayTest, AnEventCardPaysOnlyWithCoinsThatAreStillThere) {
     Start();
     driver->SetPreference("GOLD", 200);
