@@ -18,7 +18,7 @@ constexpr float kPlaySlotScale = 0.45f;
 
 }  // namespace
 
-void LobbyScreen::Build(GameObject& parent, UiController& ui) {
+GameObject& LobbyScreen::Build(GameObject& parent, UiController& ui) {
     GameObject& root = parent.CreateChild("UiMainLobby");
     WidgetNames::SetScreen(root, "UiMainLobby");
     const ScreenLayout layout = ScreenLayout::Build(root, std::string(kFile));
@@ -40,6 +40,7 @@ void LobbyScreen::Build(GameObject& parent, UiController& ui) {
     lobby.btnGift->onClick.Add(&lobby, [&lobby] { lobby.OnClickBtnGift(); });
     ui.uiMainLobby = lobby;
     StartHidden::Add(root);
+    return root;
 }
 
 }  // namespace content

@@ -13,8 +13,8 @@ class LobbyScreen {
 public:
     static constexpr std::string_view kFile = "screens/lobby.json";
 
-    /// Builds the lobby below `parent`, hidden once it has started.
-    static void Build(GameObject& parent, UiController& ui);
+    /// Builds the lobby below `parent`, hidden once it has started; answers its root.
+    static GameObject& Build(GameObject& parent, UiController& ui);
 };
 
 }  // namespace content

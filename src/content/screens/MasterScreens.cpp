@@ -5,7 +5,9 @@
 #include "content/screens/BonusButtons.h"
 #include "content/screens/InLevelPanel.h"
 #include "content/screens/LobbyScreen.h"
+#include "content/screens/MetaScreens.h"
 #include "content/screens/RoleScreens.h"
+#include "content/screens/ScreenParts.h"
 #include "content/screens/ServiceScreens.h"
 #include "content/screens/ShopScreens.h"
 #include "content/screens/StartHidden.h"
@@ -30,52 +32,10 @@
 
 namespace content {
 
-namespace {
-
-/// A screen's object below `parent`, laid out from `file`. The object is named after the screen's class (a screen of
-/// no class of its own, after its field of the registry), and its widgets' names begin with that name.
-std::pair<GameObject*, ScreenLayout> Screen(GameObject& parent, std::string name, std::string_view file) {
-    GameObject& root = parent.CreateChild(std::move(name));
-    WidgetNames::SetScreen(root, root.name);
-    return {&root, ScreenLayout::Build(root, "screens/" + std::string(file) + ".json")};
-}
-
-/// The screen's class on its object, and the object hidden once it has started.
-template <class T>
-T& Finish(GameObject& root) {
-    auto& screen = root.Add<T>();
-    StartHidden::Add(root);
-    return screen;
-}
-
-/// A level-end button: closes its screen and loads the level that the record now names, after the interstitial of
-/// `placement`.
-void BindLeave(platform::Button& button, UICanvas& screen, std::string placement) {
-    button.onClick.Add(&screen, [&screen, placement = std::move(placement)] {
-        screen.Show(false, true);
-        if (GameManager* game = GameManager::Instance()) {
-            game->ShowInterAdsEndGame(placement);
-            game->LoadLevel();
-        }
-    });
-}
-
-/// The first level's revive needs no video, so the lose screen's button brings the player back at once there.
-void BindFreeRevive(platform::Button& button, UICanvas& screen) {
-    button.onClick.Add(&screen, [&screen] {
-        GameManager* game = GameManager::Instance();
-        if (!game || game->GetDataLevel().displayLevel != 1) return;
-        if (LevelManager* level = LevelManager::Instance()) level->ResetTimeShowAd();
-        screen.Show(false, true);
-        game->Revive();
-    });
-}
-
-}  // namespace
-
 void MasterScreens::Build(GameObject& parent, UiController& ui) {
     InLevelPanel::BuildControls(parent, ui);
     AwarenessHud::Build(InLevelPanel::BuildHud(parent, ui));
+    MetaScreens::Build(parent, ui);
     BonusButtons::Build(parent, ui);
     TrackerOverlay::Build(parent);
 
@@ -91,55 +51,16 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
         ui.levelInfoDisplay = info;
     }
     {
-        auto [root, layout] = Screen(parent, "UIUpgrade", "upgrade");
-        ui.uiUpgrade = Finish<UIUpgrade>(*root);
-    }
-    {
         auto [root, layout] = Screen(parent, "ReloadGun", "reload");
         ui.reloadGunMinigame = Finish<ReloadGun>(*root);
     }
     RoleScreens::BuildChooseRole(parent, ui);
     {
-        auto [root, layout] = Screen(parent, "UiWin", "win");
-        auto& win = Finish<UiWin>(*root);
-        WidgetNames::Wire(win.btnCollectGold, layout.Get<platform::Button>("Next"), "UiWin", "btnCollectGold");
-        WidgetNames::Wire(win.btnX3Coin, layout.Get<platform::Button>("Multiply"), "UiWin", "btnX3Coin");
-        WidgetNames::Wire(win.txtCoin, layout.Get<platform::Text>("Coins"), "UiWin", "txtCoin");
-        WidgetNames::Wire(win.txtCoinBonus, layout.Get<platform::Text>("MultipliedCoins"), "UiWin", "txtCoinBonus");
-        BindLeave(*win.btnCollectGold, win, "end_game_win");
-        ServiceScreens::BuildPromotionPanel(*root);
-        ui.uiWin = win;
-    }
-    {
-        auto [root, layout] = Screen(parent, "UiLose", "lose");
-        auto& lose = Finish<UiLose>(*root);
-        BindLeave(layout.Get<platform::Button>("Retry"), lose, "end_game_lose");
-        BindFreeRevive(layout.Get<platform::Button>("Revive"), lose);
-        ServiceScreens::BuildPromotionPanel(*root);
-        ui.uiLose = lose;
-    }
-    LobbyScreen::Build(parent, ui);
-    ShopScreens::Build(parent, ui);
-    {
-        auto [root, layout] = Screen(parent, "UICoin", "coins");
-        ui.uiCoin = *root;
-        root->SetActive(false);
+        GameObject& lobby = LobbyScreen::Build(parent, ui);
+        MetaScreens::BuildLobbyButtons(lobby, ui);
+        ShopScreens::Build(parent, ui);
     }
     RoleScreens::BuildShowRole(parent, ui);
-    {
-        auto [root, layout] = Screen(parent, "UIPauseGame", "pause");
-        auto& pause = Finish<UIPauseGame>(*root);
-        WidgetNames::Wire(pause.resumeBtn, layout.Get<platform::Button>("Resume"), "UIPauseGame", "resumeBtn");
-        layout.Get<platform::Button>("Home").onClick.Add(&pause, [&pause] {
-            pause.OnBackPressed();
-            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
-            if (GameManager* game = GameManager::Instance()) {
-                game->ShowInterAdsEndGame("end_game_lose");
-                game->QuitLevel();
-            }
-        });
-        ui.uiPauseGame = pause;
-    }
     {
         auto [root, layout] = Screen(parent, "Loading", "loading");
         ui.loading = *root;
