@@ -29,7 +29,6 @@ GameObject& LobbyScreen::Build(GameObject& parent, UiController& ui) {
     WidgetNames::Wire(lobby.btnShop, layout.Get<platform::Button>("Event"), kClass, "btnShop");
     WidgetNames::Wire(lobby.btnLuckySpin, layout.Get<platform::Button>("Wheel"), kClass, "btnLuckySpin");
     WidgetNames::Wire(lobby.btnGift, layout.Get<platform::Button>("Gift"), kClass, "btnGift");
-    WidgetNames::Wire(lobby.btnSetting, layout.Get<platform::Button>("Settings"), kClass, "btnSetting");
     WidgetNames::Wire(lobby.txtCurrentLevel, layout.Get<platform::Text>("LevelText"), kClass, "txtCurrentLevel");
     // The play label's rectangle is given in the units of a larger frame than this screen's, so its slot is drawn
     // smaller: both of its sizes then leave the side panels clear from 4:3 to 21:9.

@@ -10,6 +10,8 @@
 #include "characters/look/NextBotData.h"
 #include "characters/look/SkinChanger.h"
 #include "content/bodies/Bodies.h"
+#include "content/kit/Icons.h"
+#include "content/kit/Model.h"
 #include "content/kit/ScreenLayout.h"
 #include "content/master/MasterParts.h"
 #include "content/screens/StartHidden.h"
@@ -70,6 +72,9 @@ constexpr std::string_view kTableKinds[] = {"hats", "skins", "pets", "skills"};
 constexpr std::string_view kCardActions[] = {"Spin", "Coin", "Video", "Unequip", "Equip"};
 constexpr std::string_view kCardFields[] = {"btnSpin", "btnCoin", "btnVideo", "btnUnequip", "btnEquip"};
 constexpr int kDotCount = 3;
+/// The body template that the player's character is made from, and the list of skin textures.
+constexpr int kPlayerBody = 0;
+constexpr std::string_view kSkinTable = "looks/skins.json";
 constexpr int kDotPixels = 36;
 
 std::pair<GameObject*, ScreenLayout> LaidOutScreen(GameObject& parent, std::string name, std::string_view file) {
@@ -95,6 +100,25 @@ SpritePtr Disc(int side, float radius) {
         }
     }
     return std::make_shared<const platform::Sprite>(platform::Sprite{std::make_shared<platform::Texture>(image)});
+}
+
+/// Pictures of the player's body in each skin, by skin id: the skin's cloth on its shirt, sleeves and trousers, as the
+/// skin texture dresses the body. Skin 0 is the body as it is.
+std::vector<SpritePtr> SkinIcons() {
+    std::vector<SpritePtr> icons;
+    const std::vector<Asset> skins = Asset::Load(std::string(kSkinTable)).Items("skins");
+    for (size_t id = 0; id < skins.size(); ++id) {
+        Model body = BodyModel(kPlayerBody);
+        if (id > 0) {
+            for (ModelPart& part : body.parts) {
+                if (part.texture.empty() && !part.name.starts_with("Head") && !part.name.starts_with("Hand")) {
+                    part.texture = skins[id].As<std::string>();
+                }
+            }
+        }
+        icons.push_back(std::make_shared<const platform::Sprite>(platform::Sprite{MakeIcon(body)}));
+    }
+    return icons;
 }
 
 bool Has(const ScreenLayout& layout, const std::string& name) {
@@ -356,7 +380,7 @@ void ShopScreens::Fill(const MasterParts& parts) {
     };
     icons->ListIconHats = sprites(HatIcons());
     icons->ListIconPets = sprites(PetIcons());
-    icons->ListIconSkins = sprites(SkinTextures());
+    icons->ListIconSkins = SkinIcons();
     icons->ListIconRoles = sprites(RoleIcons());
     icons->ListIconSkills = {icons->ListIconRoles.at(size_t(Role::Batsman)),
                              icons->ListIconRoles.at(size_t(Role::Swordsman)),

@@ -17,7 +17,6 @@
 #include "platform/widgets/Text.h"
 #include "services/ads/RewardedRequest.h"
 #include "ui/UiController.h"
-#include "ui/popup/WaitingCanvas.h"
 #include "ui/reward/RewardEndGame.h"
 #include "ui/shop/ShopCharacter.h"
 
@@ -114,7 +113,7 @@ void UiMainLobby::OnClickBtnSetting() {
 }
 
 void UiMainLobby::OnClickBtnGift() {
-    if (WaitingCanvas* waiting = WaitingCanvas::Instance()) waiting->Show("", nullptr, kGiftWaitSeconds);
+    // The patient request puts up the waiting overlay itself.
     giftRequest.Stop();
     giftRequest = RewardedRequest::AskPatiently(
         *this, [this](int watched) { OnRewardGift(watched); }, "video_reward_gift_box");

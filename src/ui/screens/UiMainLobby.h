@@ -16,8 +16,6 @@ public:
     static constexpr int kGiftGoldMax = 1000;
     /// Of a draw in [0, 100), this or more tries an item.
     static constexpr int kGiftItemThreshold = 80;
-    /// Game seconds that the waiting overlay waits for the gift's video.
-    static constexpr float kGiftWaitSeconds = 15.f;
 
     platform::Ref<platform::Button> btnHide;  ///< The play button.
     platform::Ref<platform::Button> btnLuckySpin;

@@ -8,6 +8,8 @@
 
 #include "characters/Character.h"
 #include "characters/CharactersContainer.h"
+#include "characters/Role.h"
+#include "characters/look/NextBotController.h"
 #include "characters/look/NextBotData.h"
 #include "characters/look/PetController.h"
 #include "characters/look/SkinChanger.h"
@@ -15,6 +17,9 @@
 #include "core/level/LevelManager.h"
 #include "platform/media/Picture.h"
 #include "platform/render/Image.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
 #include "playtest/Driver.h"
 #include "support/FirstRun.h"
 #include "support/TempFolder.h"
@@ -28,6 +33,9 @@ constexpr int kPatienceFrames = 60 * 20;
 constexpr int kStartGold = 5000;
 /// The drawn faces of the build, before any picture from the gallery.
 constexpr size_t kDrawnFaces = 8;
+/// Pixels of the player's picture, unlike any drawn face's.
+constexpr int kPictureWidth = 48;
+constexpr int kPictureHeight = 32;
 
 constexpr std::string_view kHatCard = "ShopCharacter/listContents/0/listItems/2/";   // hat 2: 300 coins
 constexpr std::string_view kSkinCard = "ShopCharacter/listContents/1/listItems/1/";  // skin 1: 300 coins
@@ -136,6 +144,22 @@ TEST_F(ShopPlayTest, WhatThePlayerBuysIsWornInTheMatchAndKeptAcrossARestart) {
     EXPECT_TRUE(IsShown(std::string(kHatCard) + "btnEquip"));
 }
 
+TEST_F(ShopPlayTest, VideosCountTowardAnItemUntilTheLastUnlocksIt) {
+    Start();
+    driver->Execute("ads video");
+    Press("UiMainLobby/btnSkin");
+    const std::string card = "ShopCharacter/listContents/0/listItems/1/";  // hat 1: two videos
+    for (int video = 1; video <= 2; ++video) {
+        SCOPED_TRACE(video);
+        Press(card, "btnVideo");
+        for (int frame = 0; frame < 600 && Pref("DataNumberWatchVideoHAT1") < video; ++frame) driver->Step(1);
+        EXPECT_EQ(Pref("DataNumberWatchVideoHAT1"), video);
+        EXPECT_EQ(Pref("DataTypeSkinHAT1"), video == 2 ? 1 : 0);
+    }
+    EXPECT_TRUE(IsShown(card + "btnEquip")) << "the last video unlocks the hat";
+    EXPECT_FALSE(IsShown(card + "btnVideo"));
+}
+
 TEST_F(ShopPlayTest, AnEventCardPaysOnlyWithCoinsThatAreStillThere) {
     Start();
     driver->SetPreference("GOLD", 200);
@@ -153,7 +177,7 @@ TEST_F(ShopPlayTest, AnEventCardPaysOnlyWithCoinsThatAreStillThere) {
 TEST_F(ShopPlayTest, AGalleryPictureBecomesTheFaceAndComesBackAfterARestart) {
     Start();
     const std::filesystem::path picture = data.Path() / "holiday.png";
-    platform::SavePng(platform::Image(48, 32, platform::Color{0.9f, 0.3f, 0.1f, 1.f}), picture);
+    platform::SavePng(platform::Image(kPictureWidth, kPictureHeight, platform::Color{0.9f, 0.3f, 0.1f, 1.f}), picture);
     driver->Execute("ads video");
     driver->SetGalleryAnswer(picture);
     Press("UiMainLobby/btnShop");
@@ -170,6 +194,16 @@ TEST_F(ShopPlayTest, AGalleryPictureBecomesTheFaceAndComesBackAfterARestart) {
     Restart();
     EXPECT_EQ(FaceCount(), kDrawnFaces + 1) << "the saved copy is put back at start";
     EXPECT_EQ(Pref("EquipNextbot"), int(kDrawnFaces));
+    // A NextBot player wears it.
+    game::LevelManager::Instance()->isForcePlayerRole = true;
+    game::LevelManager::Instance()->playerRole = game::Role::NextBot;
+    Press("UiMainLobby/btnHide");
+    for (int frame = 0; frame < kPatienceFrames && driver->State()["gameState"] != "IN_GAME"; ++frame) driver->Step(1);
+    ASSERT_EQ(driver->State()["gameState"], "IN_GAME");
+    const auto* face = game::LevelManager::Instance()->Player()->Node().GetInChildren<game::NextBotController>(true);
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(face->image && face->image->GetTexture());
+    EXPECT_EQ(face->image->GetTexture()->Width(), kPictureWidth) << "the face is the picked picture";
 
     // Without its saved copy the picture is out of use, and no drawn face is worn or dropped in its place.
     std::filesystem::remove(data.Path() / "SavedIcon.png");
