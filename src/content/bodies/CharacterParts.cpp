@@ -111,6 +111,9 @@ void AddCharacterParts(GameObject& root, int bodyIndex, float eyeHeight) {
     character.attackSound.resize(2);
     // Weapon view rays stop at walls, bodies and intact props.
     character.fovBlockLayer = platform::MaskOf(layers::kDefault, layers::kPlayer, layers::kBreakableObject);
+    // The cones look out from the middle of the body; from the feet their rays would run along the ground, and a
+    // body standing on it, as the player's does, would see nothing.
+    character.fovMeshFilter = &root.CreateChild("Cone", {0.f, layout.controller->Center().y, 0.f});
 
     auto& view = root.CreateChild("View", {0.f, eyeHeight, 0.f}).Add<PerspectiveCamera>();
     for (MeshRenderer* renderer : layout.firstPersonRenderers) view.firstPersonRenderers.emplace_back(renderer);
