@@ -30,6 +30,7 @@
 #include "weapons/ConeFOVWeapon.h"
 #include "weapons/RaycastWeapon.h"
 #include "weapons/ZombieWeapon.h"
+#include "weapons/data/GunData.h"
 
 namespace playtest {
 
@@ -69,8 +70,8 @@ constexpr float kGoalMoved = 2.f;  ///< World units that the goal may move befor
 constexpr float kStuckDistance = 0.3f;
 constexpr int kStuckFrames = 30;
 
-/// A gunner walks up to this many world units of an enemy in view, and stands there shooting.
-constexpr float kShootDistance = 14.f;
+/// A gunner walks up to this share of its gun's range from an enemy in view, and stands there shooting.
+constexpr float kShootReach = 0.8f;
 /// World units beyond the reach of a killer that faces it at which the bot backs away from it, and beyond that, in
 /// which it waits for the killer to turn away before it walks up to strike.
 constexpr float kSafety = 8.f;
@@ -284,7 +285,9 @@ Vec3 Bot::Walk(const game::Character& player, const std::optional<Target>& targe
             if (!target) return Vec3(0.f);
             const platform::GameObject* eye = Eye();
             const bool isInView = eye && target->character && Sees(player, eye->Position(), *target->character);
-            if (isInView && FlatDistance(at, target->position) < kShootDistance) return Vec3(0.f);
+            const auto* gun = dynamic_cast<const game::RaycastWeapon*>(WeaponOf(player));
+            const float reach = gun && gun->Data() ? gun->Data()->Range() * kShootReach : 0.f;
+            if (isInView && FlatDistance(at, target->position) < reach) return Vec3(0.f);
             return PathToward(at, target->position);
         }
         case Style::Strike: {
