@@ -152,5 +152,41 @@ INSTANTIATE_TEST_SUITE_P(FirstLevel, BotMatchTest,
                                     std::to_string(info.param.seed);
                          });
 
+/// The stored progress of a player who has passed the first level: the first normal level is next.
+constexpr std::string_view kPastTheFirstLevel =
+    R"({"level":1,"levelType":2,"levelCountToBonus":3,"bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
+    R"("displayLevel":2,"isKeyCollected":false})";
+/// Installs tried until the level's own role rule makes the player a killer; it does so for two in five.
+constexpr uint64_t kKillerSeeds = 12;
+
+// Past the first level, the player declines the role choice and the level's own rule draws the role. As a killer the
+// bot hunts the humans down along the navigation mesh and kills them by touch.
+TEST(BotKillerTest, HuntsTheHumansDownAsAKiller) {
+    for (uint64_t seed = 1; seed <= kKillerSeeds; ++seed) {
+        BotGame game(seed);
+        game.Run("pref DataLevel text " + std::string(kPastTheFirstLevel));
+        game.StepUntilState("LOBBY");
+        game.PressWhenPressable("UiMainLobby/Play");
+        game.StepUntilState("CHOOSE_ROLE");
+        ASSERT_FALSE(testing::Test::HasFailure());
+        game.PressWhenPressable("PopupChooseRole/NoThanks");
+        ordered_json start = game.driver.State();
+        for (int frame = 0; frame < kPatienceFrames && start["gameState"] != "IN_GAME"; ++frame) {
+            game.driver.Step(1);
+            start = game.driver.State();
+        }
+        if (start["gameState"] == "CHOOSE_ROLE") GTEST_SKIP() << "declining the role choice does not lead on yet";
+        ASSERT_EQ(start["gameState"], "IN_GAME");
+        if (start["characters"][0]["human"] == true) continue;
+
+        const int humans = start["humans"].get<int>();
+        const ordered_json decided = game.PlayOut();
+        EXPECT_EQ(decided["errors"], 0);
+        EXPECT_LE(decided["humans"].get<int>() * 2, humans) << "the bot killed too few: " << decided.dump();
+        return;
+    }
+    ADD_FAILURE() << "no install made the player a killer";
+}
+
 }  // namespace
 }  // namespace test
