@@ -59,8 +59,10 @@ constexpr float kLowestPitch = -80.f;
 constexpr float kHighestPitch = 20.f;
 /// Degrees below level that the bot looks while it walks.
 constexpr float kWalkPitch = -5.f;
-/// Frames that an enemy must be in view before the bot aims at it: a person's reaction.
+/// Frames that an enemy must be in view before the bot aims at it: a person's reaction; and frames that it goes on
+/// watching an enemy that it has lost from view.
 constexpr int kReactionFrames = 12;
+constexpr int kWatchFrames = 120;
 
 /// World units from a path corner at which it counts as reached, and frames between plans of the same walk.
 constexpr float kCornerReach = 0.6f;
@@ -76,6 +78,8 @@ constexpr float kShootReach = 0.8f;
 /// which it waits for the killer to turn away before it walks up to strike.
 constexpr float kSafety = 8.f;
 constexpr float kWaitRoom = 3.f;
+/// World units beyond the reach of a killer that faces it inside which a gunner backs away as it shoots.
+constexpr float kGunnerRoom = 20.f;
 /// World units inside its own reach at which a fighter stops walking up.
 constexpr float kStrikeMargin = 0.5f;
 /// Degrees beyond the edge of a killer's cone at which it counts as facing the bot: it turns fast.
@@ -175,6 +179,7 @@ void Bot::Act() {
         path.clear();
         pathFrame = -1;
         seen = nullptr;
+        watched = nullptr;
         return;
     }
     Play(*player);
@@ -204,7 +209,11 @@ void Bot::Play(game::Character& player) {
     const bool isInView = eye && enemy && Sees(player, eye->Position(), *enemy);
     seenFrames = isInView && enemy == seen ? seenFrames + 1 : isInView ? 1 : 0;
     seen = isInView ? enemy : nullptr;
-    if (eye && enemy && seenFrames >= kReactionFrames) {
+    // An enemy lost behind a body or a bump for a moment is still watched, as a person keeps an eye on what chases.
+    if (seenFrames >= kReactionFrames) watched = enemy;
+    unseenFrames = isInView ? 0 : unseenFrames + 1;
+    if (enemy != watched || unseenFrames > kWatchFrames) watched = nullptr;
+    if (eye && enemy && enemy == watched) {
         const Vec3 toward = AimPoint(*enemy) - eye->Position();
         Look(player, YawOf(toward), std::atan2(toward.y, platform::Length(Flat(toward))) * platform::kRadToDeg);
     } else if (platform::Length(direction) > 0.f) {
@@ -281,6 +290,8 @@ Vec3 Bot::Walk(const game::Character& player, const std::optional<Target>& targe
         case Style::Flee:
             return killer && killerGap < kFleeDistance ? AwayFrom(at, killer->Node().Position()) : Vec3(0.f);
         case Style::Shoot: {
+            // Backing away while it shoots buys the time that a charging killer takes to fall.
+            if (killer && isFacingBot && killerGap < kGunnerRoom) return AwayFrom(at, killer->Node().Position());
             if (killer && killerGap < kSafety) return AwayFrom(at, killer->Node().Position());
             if (!target) return Vec3(0.f);
             const platform::GameObject* eye = Eye();

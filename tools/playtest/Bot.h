@@ -89,6 +89,9 @@ private:
     /// Frames that the enemy in view has been seen, so that aim starts after a person's reaction.
     int seenFrames = 0;
     const game::Character* seen = nullptr;
+    /// The enemy that the bot keeps aiming at, and the frames since it was last in view.
+    const game::Character* watched = nullptr;
+    int unseenFrames = 0;
 };
 
 }  // namespace playtest
