@@ -20,8 +20,6 @@ namespace {
 // The second layer that marks a body, besides the holder's own.
 constexpr int kHumanHolderBodyLayer = layers::kIgnoreRays;
 constexpr int kKillerHolderBodyLayer = layers::kAllyBody;
-// Half the strip's width per unit of body scale.
-constexpr float kHalfWidth = 0.5f;
 
 }  // namespace
 
@@ -53,8 +51,14 @@ void RayScan::Handle(platform::Collider& collider, const platform::Vec3& point) 
 
 bool RayScan::Takes(const Character& candidate) const {
     if (IsTargeted(candidate) || !candidate.IsAlive() || !candidate.CanDie()) return false;
-    const bool wanted = targets == Targets::OtherSide ? !EnumUti::IsAlly(candidate.GetRole(), holder->GetRole())
-                                                      : EnumUti::IsHuman(candidate.GetRole());
+    bool wanted = false;
+    switch (targets) {
+        case Targets::OtherSide: wanted = !EnumUti::IsAlly(candidate.GetRole(), holder->GetRole()); break;
+        case Targets::Humans: wanted = EnumUti::IsHuman(candidate.GetRole()); break;
+        case Targets::NextBotSides:
+            wanted = (candidate.GetRole() == Role::NextBot) != (holder->GetRole() == Role::NextBot);
+            break;
+    }
     if (!wanted) return false;
     return holder->IsAttacking() || candidate.GetCollector().GetResource(CollectibleType::Invisible) <= 0.f;
 }
@@ -73,9 +77,9 @@ const platform::GameObject& RayScan::ConeHolder(const Character& holder) {
     return holder.fovMeshFilter ? *holder.fovMeshFilter : holder.Node();
 }
 
-bool RayScan::IsInRectangle(const platform::GameObject& origin, float scaleRatio, float length,
-                            const platform::Vec3& point, float size) {
-    const float halfWidth = kHalfWidth * scaleRatio;
+bool RayScan::IsInRectangle(const platform::GameObject& origin, float width, float length, const platform::Vec3& point,
+                            float size) {
+    const float halfWidth = width / 2.f;
     if (glm::distance(origin.Position(), point) - size < halfWidth) return true;
     const platform::Vec3 local = glm::inverse(origin.Rotation()) * (point - origin.Position());
     const float nearestX = std::clamp(local.x, -halfWidth, halfWidth);

@@ -25,6 +25,8 @@ public:
     enum class Targets : int32_t {
         OtherSide = 0,  ///< The gun: bodies of the other side; a body is on layer 2 for a human holder, 13 otherwise.
         Humans = 1,     ///< The killers' weapons: humans; a body is on layer 13 for a `NextBot` holder, 2 otherwise.
+        /// The rectangle weapon: bodies on the other side of the `NextBot` line; body layers as for `Humans`.
+        NextBotSides = 2,
     };
 
     RayScan(Character& holder, Targets targets) : holder(&holder), targets(targets) {}
@@ -47,14 +49,14 @@ public:
     void ClearTargeted() { targeted.clear(); }
     size_t TargetedCount() const { return targeted.size(); }
 
-    /// The rectangle reach test of ray weapons: a ball of radius `size` at `point` is near the holder's cone apex
-    /// `origin` (closer than half the body width), or overlaps the strip of that width and `length` world units ahead.
     /// Where a ray weapon looks from: the player's camera, else the character's view camera, else its cone holder or
     /// its own object.
     static const platform::GameObject& View(const Character& holder);
     /// The cone holder, or the character's own object without one.
     static const platform::GameObject& ConeHolder(const Character& holder);
-    static bool IsInRectangle(const platform::GameObject& origin, float scaleRatio, float length,
+    /// The rectangle reach test of ray weapons: a ball of radius `size` at `point` is near the holder's cone apex
+    /// `origin` (closer than half of `width`), or overlaps the strip of that width and `length` world units ahead.
+    static bool IsInRectangle(const platform::GameObject& origin, float width, float length,
                               const platform::Vec3& point, float size);
 
 private:

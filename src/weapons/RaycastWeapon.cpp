@@ -44,7 +44,6 @@ constexpr float kMostShot = 1.5f;
 constexpr float kKickSpread = 0.15f;
 // Projectile speeds, world units per second, and their lingering.
 constexpr float kShotSpeed = 1000.f;
-constexpr float kPropShotSpeed = 200.f;
 constexpr float kMissSeconds = 0.3f;
 constexpr float kStuckSeconds = 3.f;
 // A refill adds at most this many magazines' worth of bonus rounds.
@@ -193,10 +192,7 @@ void RaycastWeapon::OnAttackFrame() {
 }
 
 BowWeaponUser& RaycastWeapon::Model() const {
-    const SkinChanger* skin = character->GetSkinChanger();
-    auto* model = dynamic_cast<BowWeaponUser*>(skin ? skin->Weapon() : nullptr);
-    if (!model || !model->arrow) throw std::logic_error("A gun's model must be a shooting model with a projectile.");
-    return *model;
+    return weapon_effects::ShootingModel(*character);
 }
 
 void RaycastWeapon::Execute(Character& victim) {
@@ -261,25 +257,8 @@ void RaycastWeapon::ShootEmpty() {
 }
 
 void RaycastWeapon::DestroyBreakableObjects() {
-    const auto props = scan.BreakableObjects();
-    if (props.empty()) return;
-    BowWeaponUser& model = Model();
-    const platform::GameObject& muzzle = model.ArrowPoint();
-    platform::Ref<BowWeaponUser> shooter = &model;
-    std::weak_ptr<int> gun = life;
-    for (const auto& [prop, point] : props) {
-        platform::GameObject& copy = SimplePool::Spawn(model.arrow, muzzle.Position(), muzzle.Rotation(), true);
-        platform::Ref<platform::GameObject> shot = &copy;
-        platform::Ref<platform::GameObject> target = prop;
-        platform::tween::MoveAtSpeed(copy, point, kPropShotSpeed).OnComplete([=, this] {
-            if (BowWeaponUser* bow = shooter.Get()) bow->PlayMuzzle();
-            // A prop broken by another since the scan is passed over.
-            if (platform::GameObject* object = target.Get(); object && !gun.expired()) {
-                weapon_effects::BreakProp(*object, this);
-            }
-            if (platform::GameObject* projectile = shot.Get()) SimplePool::Despawn(*projectile);
-        });
-    }
+    if (scan.BreakableObjects().empty()) return;
+    weapon_effects::ShootProps(Model(), scan.BreakableObjects(), this, life);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "weapons/WeaponEffects.h"
 
+#include <stdexcept>
+
 #include "characters/Character.h"
 #include "characters/death/BloodController.h"
 #include "characters/death/RagdollController.h"
@@ -13,6 +15,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "weapons/BowWeaponUser.h"
 #include "weapons/PresetPositioner.h"
 #include "weapons/Weapon.h"
 #include "weapons/WeaponUser.h"
@@ -58,6 +62,34 @@ void ResetHeldModel(const Character& holder) {
 void PlayHitSound(Character& victim) {
     SoundManager* sound = SoundManager::Instance();
     if (sound && victim.audioSource) sound->PlayWeaponSound(victim.GetRole(), true, *victim.audioSource);
+}
+
+BowWeaponUser& ShootingModel(const Character& holder) {
+    const SkinChanger* skin = holder.GetSkinChanger();
+    auto* model = dynamic_cast<BowWeaponUser*>(skin ? skin->Weapon() : nullptr);
+    if (!model || !model->arrow)
+        throw std::logic_error("A ray weapon's model must be a shooting model with a projectile.");
+    return *model;
+}
+
+void ShootProps(BowWeaponUser& model,
+                const std::vector<std::pair<platform::Ref<platform::GameObject>, platform::Vec3>>& props,
+                Weapon* weapon, std::weak_ptr<int> weaponLife) {
+    constexpr float kPropShotSpeed = 200.f;  // World units per second.
+    const platform::GameObject& muzzle = model.ArrowPoint();
+    platform::Ref<BowWeaponUser> shooter = &model;
+    for (const auto& [prop, point] : props) {
+        platform::GameObject& copy = SimplePool::Spawn(model.arrow, muzzle.Position(), muzzle.Rotation(), true);
+        platform::Ref<platform::GameObject> shot = &copy;
+        platform::Ref<platform::GameObject> target = prop;
+        platform::tween::MoveAtSpeed(copy, point, kPropShotSpeed).OnComplete([=] {
+            if (BowWeaponUser* bow = shooter.Get()) bow->PlayMuzzle();
+            // A prop broken by another since the scan is passed over.
+            if (platform::GameObject* object = target.Get(); object && !weaponLife.expired())
+                BreakProp(*object, weapon);
+            if (platform::GameObject* projectile = shot.Get()) SimplePool::Despawn(*projectile);
+        });
+    }
 }
 
 }  // namespace game::weapon_effects

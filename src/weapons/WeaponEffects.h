@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "platform/math/Math.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class GameObject;
@@ -9,6 +14,7 @@ class Rigidbody;
 
 namespace game {
 
+class BowWeaponUser;
 class Character;
 class Weapon;
 
@@ -31,6 +37,14 @@ platform::Rigidbody* FirstBone(const Character& victim);
 void ResetHeldModel(const Character& holder);
 /// Plays the role's hit clip on the victim's own source.
 void PlayHitSound(Character& victim);
+/// The shooting model with a projectile that `holder` holds; anything else is a logic error.
+BowWeaponUser& ShootingModel(const Character& holder);
+/// A ray weapon's shots at the props that its scan found: a copy of `model`'s projectile flies from its muzzle to each
+/// prop's hit point at 200 world units per second; on arrival the muzzle flashes, the prop breaks by `weapon` (as
+/// `BreakProp`) unless it is gone or `weaponLife` has expired, and the copy goes back to its pool.
+void ShootProps(BowWeaponUser& model,
+                const std::vector<std::pair<platform::Ref<platform::GameObject>, platform::Vec3>>& props,
+                Weapon* weapon, std::weak_ptr<int> weaponLife);
 
 }  // namespace weapon_effects
 

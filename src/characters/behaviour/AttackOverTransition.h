@@ -2,28 +2,13 @@
 
 #include "characters/behaviour/Transition.h"
 
-namespace platform {
-class GameObject;
-}
-
 namespace game {
 
-/// The end of a computer character's attack that each kind of attack shares: its target out of the weapon's reach, or
-/// the attack's time up. The time keeps its remainder when the attack ends otherwise.
+/// Out of an attack once the character is no longer attacking.
 class AttackOverTransition : public Transition {
 public:
-    float time = 0.f;  ///< Game seconds left.
-
-protected:
-    /// `leastTime` and `mostTime` bound the game seconds an attack lasts, drawn anew after each time-out.
-    AttackOverTransition(CharacterBehaviour& start, CharacterBehaviour& end, float leastTime, float mostTime);
-
-    /// True when `target` lies beyond `range` world units, or the time is up; counts the time down otherwise.
-    bool IsOutOfReachOrTime(const platform::GameObject& target, float range);
-
-private:
-    float leastTime;
-    float mostTime;
+    AttackOverTransition(CharacterBehaviour& start, CharacterBehaviour& end) : Transition(start, end) {}
+    bool IsConditionFullfilled() override;
 };
 
 }  // namespace game

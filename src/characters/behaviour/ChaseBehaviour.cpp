@@ -70,25 +70,35 @@ platform::Vec3 ChaseBehaviour::GetNextPosition() {
 }
 
 platform::Vec3 ChaseBehaviour::GetPosition() const {
-    const platform::Vec3 target = Target->Node().Position();
-    const platform::Vec3 toChaser = character->Node().Position() - target;
-    const float length = platform::Length(toChaser);
-    const platform::Vec3 direction = length > 0.f ? toChaser / length : platform::Vec3(0.f);
-    platform::NavMeshHit hit;
-    if (platform::NavMesh::SamplePosition(target + direction * kStopShort, kGoalReach, hit)) return hit.position;
-    return target;
+    return GoalNear(*character, *Target, kStopShort, kGoalReach);
 }
 
 void ChaseBehaviour::HandleRotation(const platform::Vec3& targetPosition) {
-    platform::GameObject& body = character->Node();
+    TurnToward(*character, *navigationAgent, targetPosition, kFaceDistance);
+}
+
+platform::Vec3 ChaseBehaviour::GoalNear(const Character& chaser, const Character& target, float stopShort,
+                                        float reach) {
+    const platform::Vec3 goal = target.Node().Position();
+    const platform::Vec3 toChaser = chaser.Node().Position() - goal;
+    const float length = platform::Length(toChaser);
+    const platform::Vec3 direction = length > 0.f ? toChaser / length : platform::Vec3(0.f);
+    platform::NavMeshHit hit;
+    if (platform::NavMesh::SamplePosition(goal + direction * stopShort, reach, hit)) return hit.position;
+    return goal;
+}
+
+void ChaseBehaviour::TurnToward(Character& chaser, platform::NavMeshAgent& agent, const platform::Vec3& targetPosition,
+                                float faceDistance) {
+    platform::GameObject& body = chaser.Node();
     const platform::Vec3 toTarget = targetPosition - body.Position();
     const float squared = platform::SqrLength(toTarget);
-    if (squared > 0.f && squared < kFaceDistance * kFaceDistance) {
-        navigationAgent->SetUpdateRotation(false);
+    if (squared > 0.f && squared < faceDistance * faceDistance) {
+        agent.SetUpdateRotation(false);
         const float share = 1.f - std::exp(-kFaceRate * platform::Time::Delta());
         body.SetRotation(platform::Slerp(body.Rotation(), platform::LookRotation(toTarget), share));
     } else {
-        navigationAgent->SetUpdateRotation(true);
+        agent.SetUpdateRotation(true);
     }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "characters/behaviour/BaseBehaviour.h"
+#include "characters/behaviour/ChaseTarget.h"
 #include "platform/scene/Ref.h"
 
 namespace game {
 
 /// Runs after a target over the navigation mesh at the role's chase speed, stepping the weapon.
-class ChaseBehaviour : public BaseBehaviour {
+class ChaseBehaviour : public BaseBehaviour, public ChaseTarget {
 public:
     explicit ChaseBehaviour(Character& character);
     void DoBehaviour() override;
@@ -20,9 +21,13 @@ public:
     /// Within five world units the body turns itself toward `targetPosition`; further off the agent turns it.
     void HandleRotation(const platform::Vec3& targetPosition);
 
-    /// Game time at which the chase began; written by the chase transition.
-    float StartTime = 0.f;
-    platform::Ref<Character> Target;
+    /// A mesh point `stopShort` world units short of `target` on the chaser's side, sampled within `reach`; the
+    /// target's position without one.
+    static platform::Vec3 GoalNear(const Character& chaser, const Character& target, float stopShort, float reach);
+    /// Within `faceDistance` world units the body turns itself toward `targetPosition`, a share of the way each
+    /// frame; further off the agent turns it.
+    static void TurnToward(Character& chaser, platform::NavMeshAgent& agent, const platform::Vec3& targetPosition,
+                           float faceDistance);
 
 private:
     platform::Ref<platform::NavMeshAgent> navigationAgent;

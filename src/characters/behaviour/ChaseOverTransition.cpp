@@ -28,7 +28,7 @@ ChaseOverTransition::ChaseOverTransition(CharacterBehaviour& start, CharacterBeh
     : Transition(start, end),
       obstructCheckOver(DrawGiveUp()),
       outOfRangeCheckOver(DrawGiveUp()),
-      chaser(static_cast<ChaseBehaviour*>(&start)) {
+      chaser(&dynamic_cast<ChaseTarget&>(start)) {
     updateFrame = platform::Random().Range(0, kTestPeriod);
 }
 
@@ -36,7 +36,7 @@ bool ChaseOverTransition::IsConditionFullfilled() {
     Character* target = chaser->Target.Get();
     if (!target || !target->IsAlive() || !target->CanDie()) return true;
     if (platform::Time::FrameCount() % kTestPeriod != updateFrame) return false;
-    const Character& self = chaser->GetCharacter();
+    const Character& self = Start().GetCharacter();
     const platform::Vec3 position = self.Node().Position();
     const platform::Vec3 targetPosition = target->Node().Position();
     platform::NavMeshHit hit;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class ChaseBehaviour;
+class ChaseTarget;
 
 /// Chase back to patrol: the target is gone, obstructed or out of range for long enough.
 class ChaseOverTransition : public Transition {
@@ -18,7 +18,7 @@ private:
     float obstructCheckOver = 0.f;    ///< Game seconds, drawn in [0.75, 1.5].
     float timeOutOfRange = 0.f;       ///< Game seconds.
     float outOfRangeCheckOver = 0.f;  ///< Game seconds, drawn in [0.75, 1.5].
-    ChaseBehaviour* chaser;
+    ChaseTarget* chaser;
 };
 
 }  // namespace game

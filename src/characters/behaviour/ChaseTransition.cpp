@@ -32,7 +32,7 @@ ChaseTransition::~ChaseTransition() = default;
 
 bool ChaseTransition::IsConditionFullfilled() {
     if (platform::Time::FrameCount() % kSearchPeriod != updateFrame) return false;
-    auto& chase = static_cast<ChaseBehaviour&>(End());
+    auto& chase = dynamic_cast<ChaseTarget&>(End());
     if (isTriggerByEvent) {
         chase.Target = triggerTarget;
         chase.StartTime = platform::Time::Now();

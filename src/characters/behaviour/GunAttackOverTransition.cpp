@@ -10,7 +10,7 @@
 namespace game {
 
 GunAttackOverTransition::GunAttackOverTransition(GunAttackBehaviour& start, CharacterBehaviour& end)
-    : AttackOverTransition(start, end, kLeastTime, kMostTime), attack(&start) {}
+    : ReachOrTimeTransition(start, end, kLeastTime, kMostTime), attack(&start) {}
 
 bool GunAttackOverTransition::IsConditionFullfilled() {
     const Character& self = Start().GetCharacter();

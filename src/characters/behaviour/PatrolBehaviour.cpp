@@ -5,24 +5,14 @@
 #include "pickups/collect/Collector.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
 #include "weapons/CharacterWeaponManager.h"
 
 namespace game {
 
 namespace {
-
-/// Marks a walk to a destination, in place of the time a rest began.
-constexpr float kWalking = -1.f;
-/// Remaining path, in world units, above which the destination is not yet reached.
-constexpr float kArrivalDistance = 0.5f;
 /// Patrol walks at this share of the character's speed.
 constexpr float kPatrolSpeedShare = 0.75f;
-/// A destination lies this many world units away, from the first up to but not including the second.
-constexpr int kMinDestinationDistance = 10;
-constexpr int kMaxDestinationDistance = 20;
-
 }  // namespace
 
 PatrolBehaviour::PatrolBehaviour(Character& character)
@@ -32,7 +22,7 @@ PatrolBehaviour::PatrolBehaviour(Character& character)
 }
 
 void PatrolBehaviour::OnStart() {
-    reachDestinationTimeStamp = platform::Time::Now();
+    walk.Begin();
     if (platform::NavMeshAgent* agent = navigationAgent.Get()) {
         if (const RoleData* data = character->DataRole()) agent->SetAngularSpeed(data->TurningSpeed());
         agent->SetUpdateRotation(true);
@@ -53,41 +43,20 @@ void PatrolBehaviour::Move() {
     if (agent->IsStopped()) agent->Resume();
     agent->SetSpeed(character->Speed() * kPatrolSpeedShare);
     BaseBehaviour::Move();
-    const bool moving =
-        reachDestinationTimeStamp == kWalking || platform::Time::Now() - reachDestinationTimeStamp > nextRestTime;
-    SetMovingState(moving);
+    SetMovingState(walk.IsMoving());
     GetNextPosition();
 }
 
 platform::Vec3 PatrolBehaviour::GetNextPosition() {
-    platform::NavMeshAgent& agent = *navigationAgent;
-    const platform::Vec3 body = character->Node().Position();
-    if (agent.RemainingDistance() > kArrivalDistance) return agent.NextPosition();
-    const float now = platform::Time::Now();
-    if (reachDestinationTimeStamp == kWalking) {
-        reachDestinationTimeStamp = now;
-        agent.SetDestination(body);
-        return body;
-    }
-    if (now - reachDestinationTimeStamp <= nextRestTime) return body;
-    agent.SetDestination(GetRandomPosition());
-    nextRestTime = IsRandomRestTime ? platform::Random().Range(0.f, RestTime) : RestTime;
-    reachDestinationTimeStamp = kWalking;
-    return agent.NextPosition();
+    return walk.Next(*character, *navigationAgent, IsRandomRestTime, RestTime);
 }
 
 platform::Vec3 PatrolBehaviour::GetRandomPosition() const {
-    const platform::Vec3 body = character->Node().Position();
-    const float distance = float(platform::Random().Range(kMinDestinationDistance, kMaxDestinationDistance));
-    const platform::Vec2 direction = platform::Random().InsideUnitCircle();
-    const platform::Vec3 wanted{body.x + direction.x * distance, body.y, body.z + direction.y * distance};
-    platform::NavMeshHit hit;
-    // Without a mesh point in reach the character stays put and tries again after its next rest.
-    return platform::NavMesh::SamplePosition(wanted, distance, hit) ? hit.position : body;
+    return PatrolWalk::RandomPosition(*character);
 }
 
 bool PatrolBehaviour::IsResting() const {
-    return reachDestinationTimeStamp != kWalking && platform::Time::Now() - reachDestinationTimeStamp <= nextRestTime;
+    return walk.IsResting();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/behaviour/BaseBehaviour.h"
+#include "characters/behaviour/PatrolWalk.h"
 #include "platform/scene/Ref.h"
 
 namespace game {
@@ -24,8 +25,7 @@ public:
     bool IsResting() const;
 
 private:
-    float reachDestinationTimeStamp = 0.f;  ///< Game time at which the rest began; -1 while walking.
-    float nextRestTime = 0.f;               ///< Game seconds of the current rest.
+    PatrolWalk walk;
     platform::Ref<platform::NavMeshAgent> navigationAgent;
 };
 

@@ -11,7 +11,7 @@ namespace game {
 
 ZombieRangeAttackOverTransition::ZombieRangeAttackOverTransition(ZombieRangeAttackBehaviour& start,
                                                                  CharacterBehaviour& end)
-    : AttackOverTransition(start, end, kLeastTime, kMostTime), attack(&start) {}
+    : ReachOrTimeTransition(start, end, kLeastTime, kMostTime), attack(&start) {}
 
 bool ZombieRangeAttackOverTransition::IsConditionFullfilled() {
     const platform::GameObject* target = attack->Target();

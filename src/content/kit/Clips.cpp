@@ -11,10 +11,10 @@ namespace {
 
 /// Alternating times and values, as keys.
 template <class Value>
-std::vector<Key<Value>> KeysOf(const Asset& list, float length) {
+std::vector<Keyframe<Value>> KeysOf(const Asset& list, float length) {
     const auto items = list.Items();
     if (items.empty() || items.size() % 2) list.Fail("must alternate times and values, with at least one of each");
-    std::vector<Key<Value>> keys;
+    std::vector<Keyframe<Value>> keys;
     for (size_t i = 0; i < items.size(); i += 2) {
         const float time = items[i].As<float>();
         if (time < 0.f || (!keys.empty() && time <= keys.back().time)) items[i].Fail("must be a time after the last");

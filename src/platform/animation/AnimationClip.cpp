@@ -46,7 +46,7 @@ void AddTime(const std::string& clip, ClipCurve& curve, float time) {
 
 }  // namespace
 
-AnimationClip& AnimationClip::KeyPosition(std::string path, const std::vector<Key<Vec3>>& keys) {
+AnimationClip& AnimationClip::KeyPosition(std::string path, const std::vector<Keyframe<Vec3>>& keys) {
     ClipCurve& curve = AddCurve(std::move(path), ClipChannel::Position, {}, keys.size());
     for (const auto& key : keys) {
         AddTime(name, curve, key.time);
@@ -55,7 +55,7 @@ AnimationClip& AnimationClip::KeyPosition(std::string path, const std::vector<Ke
     return *this;
 }
 
-AnimationClip& AnimationClip::KeyRotation(std::string path, const std::vector<Key<Quat>>& keys) {
+AnimationClip& AnimationClip::KeyRotation(std::string path, const std::vector<Keyframe<Quat>>& keys) {
     ClipCurve& curve = AddCurve(std::move(path), ClipChannel::Rotation, {}, keys.size());
     for (const auto& key : keys) {
         AddTime(name, curve, key.time);
@@ -65,7 +65,7 @@ AnimationClip& AnimationClip::KeyRotation(std::string path, const std::vector<Ke
     return *this;
 }
 
-AnimationClip& AnimationClip::KeyScale(std::string path, const std::vector<Key<Vec3>>& keys) {
+AnimationClip& AnimationClip::KeyScale(std::string path, const std::vector<Keyframe<Vec3>>& keys) {
     ClipCurve& curve = AddCurve(std::move(path), ClipChannel::Scale, {}, keys.size());
     for (const auto& key : keys) {
         AddTime(name, curve, key.time);
@@ -74,7 +74,7 @@ AnimationClip& AnimationClip::KeyScale(std::string path, const std::vector<Key<V
     return *this;
 }
 
-AnimationClip& AnimationClip::KeyProperty(std::string property, const std::vector<Key<float>>& keys) {
+AnimationClip& AnimationClip::KeyProperty(std::string property, const std::vector<Keyframe<float>>& keys) {
     ClipCurve& curve = AddCurve({}, ClipChannel::Property, std::move(property), keys.size());
     for (const auto& key : keys) {
         AddTime(name, curve, key.time);

@@ -20,7 +20,7 @@ int ChannelWidth(ClipChannel channel);
 
 /// A value of a curve at a time in seconds from the start of its clip.
 template <class V>
-struct Key {
+struct Keyframe {
     float time = 0.f;
     V value{};
 };
@@ -50,11 +50,11 @@ public:
     float Length() const { return length; }
     bool IsLooping() const { return looping; }
 
-    AnimationClip& KeyPosition(std::string path, const std::vector<Key<Vec3>>& keys);
-    AnimationClip& KeyRotation(std::string path, const std::vector<Key<Quat>>& keys);
-    AnimationClip& KeyScale(std::string path, const std::vector<Key<Vec3>>& keys);
+    AnimationClip& KeyPosition(std::string path, const std::vector<Keyframe<Vec3>>& keys);
+    AnimationClip& KeyRotation(std::string path, const std::vector<Keyframe<Quat>>& keys);
+    AnimationClip& KeyScale(std::string path, const std::vector<Keyframe<Vec3>>& keys);
     /// Keys a value that the animated root sets through the callback bound under `property`.
-    AnimationClip& KeyProperty(std::string property, const std::vector<Key<float>>& keys);
+    AnimationClip& KeyProperty(std::string property, const std::vector<Keyframe<float>>& keys);
     /// `time` in seconds, within the clip.
     AnimationClip& AddEvent(float time, std::string function);
 

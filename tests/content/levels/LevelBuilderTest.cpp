@@ -33,15 +33,16 @@ std::optional<float> GroundBelow(const Vec3& point, int layer) {
     return hit ? std::optional(hit->point.y) : std::nullopt;
 }
 
-/// World units that the physics engine's contact margin may add to a ray's hit.
-constexpr float kMargin = 0.02f;
+/// World units that the physics engine's collision margin (0.04 by default) may add to a ray's hit on a box; the
+/// wider the box, the more of it shows.
+constexpr float kMargin = 0.04f;
 
 MATCHER_P(AtHeight, height, fmt::format("a hit at height {}", height)) {
     return arg && std::abs(*arg - height) <= kMargin;
 }
 
 TEST_F(LevelBuilderTest, SampleLevelsStandOnFewBoxesThatFollowTheirGrid) {
-    for (const auto& path : test::kSampleLevels) {
+    for (const auto& path : test::GameLevels()) {
         SCOPED_TRACE(path);
         const Level level = Level::Load(path);
         game::GameObject& root = Build(level);
@@ -95,7 +96,7 @@ TEST_F(LevelBuilderTest, SampleLevelsStandOnFewBoxesThatFollowTheirGrid) {
 }
 
 TEST_F(LevelBuilderTest, SampleLevelsCanBeWalkedFromTheFirstSpawnToEveryGroundCell) {
-    for (const auto& path : test::kSampleLevels) {
+    for (const auto& path : test::GameLevels()) {
         SCOPED_TRACE(path);
         const Level level = Level::Load(path);
         game::GameObject& root = Build(level);
