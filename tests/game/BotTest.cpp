@@ -78,8 +78,8 @@ public:
         driver.Step(2);
     }
 
-    /// From the lobby into the first level's play.
-    ordered_json StartFirstLevel() {
+    /// From the lobby into the play of the level that the stored progress names.
+    ordered_json StartLevel() {
         StepUntilState("LOBBY");
         PressWhenPressable("UiMainLobby/Play");
         return StepUntilState("IN_GAME");
@@ -104,22 +104,29 @@ double Walked(const ordered_json& from, const ordered_json& to) {
     return std::hypot(to[0].get<double>() - from[0].get<double>(), to[2].get<double>() - from[2].get<double>());
 }
 
+/// The stored progress of a player who has won the first lesson: the second, where the player hunts, is next.
+constexpr std::string_view kPastTheFirstLesson =
+    R"({"level":2,"levelType":1,"levelCountToBonus":2,"bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
+    R"("displayLevel":2,"isKeyCollected":false})";
+
 struct Match {
     uint64_t seed;
-    int switches;  ///< Taps on the switch-weapon button before play: 1 gives the gun.
+    std::string_view progress;  ///< The stored level record; empty for a fresh install.
+    int switches;               ///< Taps on the switch-weapon button before play: 1 gives the gun.
     std::string_view role;
     std::string_view result;
 };
 
 class BotMatchTest : public testing::TestWithParam<Match> {};
 
-// The first level's player is a swordsman; the switch-weapon button gives the gun. The bot goes after the killers,
-// keeps clear of those that face it, and strikes or shoots; the match ends with a result either way, and the bot
-// leaves the end screen to the player.
-TEST_P(BotMatchTest, PlaysTheFirstLevelToItsEndByTouch) {
+// The first lesson's player is a swordsman, and the switch-weapon button gives the gun; the second lesson's player
+// hunts. The bot goes after its enemies, keeps clear of killers that face it, and strikes, shoots or kills by touch;
+// the match ends with a result either way, and the bot leaves the end screen to the player.
+TEST_P(BotMatchTest, PlaysALessonToItsEndByTouch) {
     const Match& c = GetParam();
     BotGame game(c.seed);
-    const ordered_json start = game.StartFirstLevel();
+    if (!c.progress.empty()) game.Run("pref DataLevel text " + std::string(c.progress));
+    const ordered_json start = game.StartLevel();
     ASSERT_FALSE(testing::Test::HasFailure());
     for (int tap = 0; tap < c.switches; ++tap) game.Tap("Controls/Buttons/Switch/SwitchLabel");
     ASSERT_EQ(game.driver.State()["characters"][0]["role"], c.role);
@@ -132,7 +139,7 @@ TEST_P(BotMatchTest, PlaysTheFirstLevelToItsEndByTouch) {
     EXPECT_GT(Walked(start["characters"][0]["position"], player["position"]), kLeastWalk);
     if (c.result == "Win") {
         for (const ordered_json& body : decided["characters"]) {
-            if (body["human"] == false) {
+            if (body["human"] != player["human"]) {
                 EXPECT_EQ(body["alive"], false) << body.dump();
             }
         }
@@ -144,49 +151,14 @@ TEST_P(BotMatchTest, PlaysTheFirstLevelToItsEndByTouch) {
     EXPECT_EQ(game.driver.State()["level"], ended["level"]);
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLevel, BotMatchTest,
-                         testing::Values(Match{8, 0, "Swordsman", "Win"}, Match{2, 0, "Swordsman", "Lose"},
-                                         Match{2, 1, "Gunner", "Lose"}),
+INSTANTIATE_TEST_SUITE_P(Lessons, BotMatchTest,
+                         testing::Values(Match{8, {}, 0, "Swordsman", "Win"}, Match{2, {}, 0, "Swordsman", "Lose"},
+                                         Match{2, {}, 1, "Gunner", "Lose"},
+                                         Match{7, kPastTheFirstLesson, 0, "NextBot", "Win"}),
                          [](const testing::TestParamInfo<Match>& info) {
                              return std::string(info.param.role) + std::string(info.param.result) + "Seed" +
                                     std::to_string(info.param.seed);
                          });
-
-/// The stored progress of a player who has passed the first level: the first normal level is next.
-constexpr std::string_view kPastTheFirstLevel =
-    R"({"level":1,"levelType":2,"levelCountToBonus":3,"bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
-    R"("displayLevel":2,"isKeyCollected":false})";
-/// Installs tried until the level's own role rule makes the player a killer; it does so for two in five.
-constexpr uint64_t kKillerSeeds = 12;
-
-// Past the first level, the player declines the role choice and the level's own rule draws the role. As a killer the
-// bot hunts the humans down along the navigation mesh and kills them by touch.
-TEST(BotKillerTest, HuntsTheHumansDownAsAKiller) {
-    for (uint64_t seed = 1; seed <= kKillerSeeds; ++seed) {
-        BotGame game(seed);
-        game.Run("pref DataLevel text " + std::string(kPastTheFirstLevel));
-        game.StepUntilState("LOBBY");
-        game.PressWhenPressable("UiMainLobby/Play");
-        game.StepUntilState("CHOOSE_ROLE");
-        ASSERT_FALSE(testing::Test::HasFailure());
-        game.PressWhenPressable("PopupChooseRole/NoThanks");
-        ordered_json start = game.driver.State();
-        for (int frame = 0; frame < kPatienceFrames && start["gameState"] != "IN_GAME"; ++frame) {
-            game.driver.Step(1);
-            start = game.driver.State();
-        }
-        if (start["gameState"] == "CHOOSE_ROLE") GTEST_SKIP() << "declining the role choice does not lead on yet";
-        ASSERT_EQ(start["gameState"], "IN_GAME");
-        if (start["characters"][0]["human"] == true) continue;
-
-        const int humans = start["humans"].get<int>();
-        const ordered_json decided = game.PlayOut();
-        EXPECT_EQ(decided["errors"], 0);
-        EXPECT_LE(decided["humans"].get<int>() * 2, humans) << "the bot killed too few: " << decided.dump();
-        return;
-    }
-    ADD_FAILURE() << "no install made the player a killer";
-}
 
 }  // namespace
 }  // namespace test

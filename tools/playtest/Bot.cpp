@@ -72,6 +72,12 @@ constexpr float kGoalMoved = 2.f;  ///< World units that the goal may move befor
 constexpr float kStuckDistance = 0.3f;
 constexpr int kStuckFrames = 30;
 
+/// World units within which the bot counts as beside its target, frames beside it after which it gives the target
+/// up, frames for which it leaves it, and the world units by which such a target counts as farther than it is.
+constexpr float kBesideDistance = 4.f;
+constexpr int kGiveUpFrames = 60 * 5;
+constexpr int64_t kGiveUpFor = 60 * 20;
+constexpr float kGivenUpPenalty = 1000.f;
 /// A gunner walks up to this share of its gun's range from an enemy in view, and stands there shooting.
 constexpr float kShootReach = 0.8f;
 /// World units beyond the reach of a killer that faces it at which the bot backs away from it, and beyond that, in
@@ -200,6 +206,17 @@ void Bot::Play(game::Character& player) {
     }
 
     const std::optional<Target> target = ChooseTarget(player);
+    // An enemy that the bot stands beside for long without its end is out of reach, walled in or up on something:
+    // the bot leaves it for a while and goes after the others.
+    if (target && FlatDistance(target->position, player.Node().Position()) < kBesideDistance) {
+        if (++besideFrames > kGiveUpFrames) {
+            givenUp = target->character;
+            givenUpUntil = frames + kGiveUpFor;
+            besideFrames = 0;
+        }
+    } else {
+        besideFrames = 0;
+    }
     const Vec3 direction = Walk(player, target, style);
     Steer(player, direction);
 
@@ -252,7 +269,9 @@ std::optional<Bot::Target> Bot::ChooseTarget(const game::Character& player) cons
         game::Character* body = entry.Get();
         if (!body || body == &player || !body->IsAlive() || !body->CanDie()) continue;
         if (game::EnumUti::IsHuman(body->GetRole()) == isHuman) continue;
-        const float distance = platform::Distance(at, body->Node().Position());
+        // One given up on comes last.
+        const float penalty = body == givenUp && frames < givenUpUntil ? kGivenUpPenalty : 0.f;
+        const float distance = platform::Distance(at, body->Node().Position()) + penalty;
         if (distance < bestDistance) {
             bestDistance = distance;
             best = Target{.kind = TargetKind::Enemy, .character = body, .position = body->Node().Position()};

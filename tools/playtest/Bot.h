@@ -89,6 +89,10 @@ private:
     /// Frames that the enemy in view has been seen, so that aim starts after a person's reaction.
     int seenFrames = 0;
     const game::Character* seen = nullptr;
+    /// Frames spent beside the current target, and the target last given up on until a frame of play.
+    int besideFrames = 0;
+    const game::Character* givenUp = nullptr;
+    int64_t givenUpUntil = 0;
     /// The enemy that the bot keeps aiming at, and the frames since it was last in view.
     const game::Character* watched = nullptr;
     int unseenFrames = 0;
