@@ -248,11 +248,8 @@ void Bot::Play(game::Character& player) {
         lastSpotFrame = frames;
     } else if (frames - lastSpotFrame >= kStuckFrames) {
         if (FlatDistance(at, lastSpot) < kStuckDistance) {
-            ++stuckCount;
             TapJump();
             pathFrame = -1;
-        } else {
-            stuckCount = 0;
         }
         lastSpot = at;
         lastSpotFrame = frames;

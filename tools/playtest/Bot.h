@@ -53,7 +53,9 @@ private:
         platform::Vec2 at{0.f};
     };
 
+    /// One frame of a match: choose, walk, look.
     void Play(game::Character& player);
+    /// The nearest living enemy that can die, one given up on only when there is no other.
     std::optional<Target> ChooseTarget(const game::Character& player) const;
     /// The world direction (on the ground) to walk this frame, or zero to stand.
     platform::Vec3 Walk(const game::Character& player, const std::optional<Target>& target, Style style);
@@ -63,9 +65,12 @@ private:
     platform::Vec3 AwayFrom(const platform::Vec3& from, const platform::Vec3& danger) const;
     /// Turns toward the yaw and pitch, no faster than a person's thumb.
     void Look(const game::Character& player, float yaw, float pitch);
+    /// Pushes the stick toward a world direction, or lifts the thumb for zero.
     void Steer(const game::Character& player, const platform::Vec3& direction);
+    /// Taps the jump button; the finger lifts on the next frame.
     void TapJump();
 
+    /// Lands a finger at `position`, or moves it there when it is down.
     void Put(int fingerId, Finger& finger, const platform::Vec2& position);
     void Lift(int fingerId, Finger& finger);
 
@@ -85,7 +90,6 @@ private:
     /// Where the body stood a while ago, to notice being stuck.
     platform::Vec3 lastSpot{0.f};
     int64_t lastSpotFrame = 0;
-    int stuckCount = 0;
     /// Frames that the enemy in view has been seen, so that aim starts after a person's reaction.
     int seenFrames = 0;
     const game::Character* seen = nullptr;
