@@ -310,6 +310,8 @@ bool Character::Die(Character* killer) {
     SetCanMove(false);
     isAttacking = false;
     isAlive = false;
+    // A body killed outright, by a killer's touch, has no hit points left either.
+    GetHealth().SetCurrentHealth(0.f);
     if (platform::CharacterController* controller = characterController.Get()) controller->SetEnabled(false);
     WeaponUser* model = skinChanger ? skinChanger->Weapon() : nullptr;
     if (model) model->SetDefaultLayer(isPlayer);

@@ -17,6 +17,8 @@ public:
     static platform::Vec3 GetRandomOnMap();
     /// The point lies too near one already drawn.
     static bool CheckClustering(const platform::Vec3& point);
+    /// Nothing solid stands where a body at this mesh point would: the mesh can keep slivers of floor under walls.
+    static bool IsStandingRoom(const platform::Vec3& meshPoint);
     /// The latest draw.
     static std::vector<platform::Vec3>& Positions();
 };

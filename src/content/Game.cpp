@@ -7,34 +7,22 @@
 #include "content/master/GameSettings.h"
 #include "content/master/LevelScenes.h"
 #include "content/master/MasterScene.h"
+#include "content/master/WinEffect.h"
+#include "content/pickups/PickupPlacer.h"
+#include "content/pickups/Pickups.h"
+#include "content/props/PropPlacers.h"
+#include "content/screens/ServiceScreens.h"
+#include "content/splash/SplashScene.h"
+#include "content/weapons/Hazards.h"
+#include "content/weapons/WeaponPickers.h"
 #include "core/flow/GameManager.h"
 #include "core/services/PrefabStorage.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "services/ads/AdManager.h"
-#include "services/ads/MediationController.h"
 
 namespace content {
 
 namespace {
-
-/// Until the start-up shell has its own scene, the splash scene goes straight on to the master scene.
-class OpenMasterScene : public platform::Component {
-private:
-    void Start() override {
-        if (AdManager* ads = AdManager::Instance()) ads->Init();
-        platform::Scenes().Load(kMasterScene, platform::LoadMode::Single);
-    }
-};
-
-/// The ad service, which outlives the splash scene: the one entry point for ads, with its back end on its first child.
-void BuildAdService(platform::Scene& scene) {
-    GameObject& service = scene.Create("AdManager");
-    service.SetActive(false);
-    service.Add<AdManager>();
-    service.CreateChild("Mediation").Add<MediationController>();
-    service.SetActive(true);
-}
 
 /// Bodies, role data and looks for the game root and the template registry.
 void FillBodies(const MasterParts& parts) {
@@ -51,29 +39,49 @@ void FillBodies(const MasterParts& parts) {
     parts.storage.bloodController = BloodTemplate();
 }
 
-constexpr std::array<MasterArea, 1> kMasterAreas{&FillBodies};
+/// Effects of the game root.
+void FillEffects(const MasterParts& parts) {
+    parts.game.fxWinPrefab = WinEffectTemplate();
+}
+
+constexpr std::array<MasterArea, 6> kMasterAreas{&FillBodies,
+                                                 &FillEffects,
+                                                 &FillWeaponPickers,
+                                                 &Pickups::Fill,
+                                                 &PropPlacers::FillMaster,
+                                                 &ServiceScreens::BuildMasterServices};
 
 /// What builds each kind of placement that the level files use.
 const Placers& GamePlacers() {
-    static const Placers placers;
+    static const Placers placers = [] {
+        Placers all{
+            {"weaponPickers", &PlaceWeaponPickers},
+            {"hazard", &PlaceHazard},
+            {"pickups", &PlacePickups},
+        };
+        PropPlacers::AddTo(all);
+        return all;
+    }();
     return placers;
 }
 
 }  // namespace
 
 void BuildGame(platform::SceneManager& scenes) {
+    BuildGame(scenes, [](const std::string& path) { return Level::Load(path); });
+}
+
+void BuildGame(platform::SceneManager& scenes, const std::function<Level(const std::string& path)>& readLevel) {
     MasterScene::RegisterServices();
-    scenes.AddToBuild("Splash", [](platform::Scene& scene) {
-        BuildAdService(scene);
-        scene.Create("Start").Add<OpenMasterScene>();
-    });
+    ServiceScreens::LoadSettings();
+    scenes.AddToBuild("Splash", [](platform::Scene& scene) { SplashScene::Build(scene); });
     scenes.AddToBuild("Master", [](platform::Scene& scene) { MasterScene::Build(scene, kMasterAreas); });
     const GameSettings& settings = GameSettings::Get();
     for (const auto* kind : {&settings.bonusLevels, &settings.tutorialLevels, &settings.normalLevels}) {
         for (const std::string& path : *kind) {
-            const Level level = Level::Load(path);
-            scenes.AddToBuild(level.name, [path](platform::Scene& scene) {
-                LevelScenes::Build(scene, Level::Load(path), GamePlacers());
+            const Level level = readLevel(path);
+            scenes.AddToBuild(level.name, [path, readLevel](platform::Scene& scene) {
+                LevelScenes::Build(scene, readLevel(path), GamePlacers());
             });
         }
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace platform {
 class SceneManager;
 }
@@ -14,5 +17,11 @@ inline constexpr int kFirstLevelScene = 2;
 /// Fills the build list with the game's scenes: the splash scene, the master scene, then the bonus, tutorial and
 /// normal levels.
 void BuildGame(platform::SceneManager& scenes);
+
+struct Level;
+
+/// As `BuildGame`, with each level read by `readLevel` from its file's path: a designer can try a level in every slot
+/// of the road.
+void BuildGame(platform::SceneManager& scenes, const std::function<Level(const std::string& path)>& readLevel);
 
 }  // namespace content

@@ -113,7 +113,7 @@ TEST_F(CharacterTest, ThePlayerHealsATenthOfItsMaximumASecondUpToIt) {
     player.DoRoleAction();
     Step();
     player.DoRoleAction();
-    EXPECT_FLOAT_EQ(player.GetHealth().CurrentHealth(), 10.f) << "the dead are not stepped";
+    EXPECT_FLOAT_EQ(player.GetHealth().CurrentHealth(), 0.f) << "the dead are not stepped, so not healed";
 }
 
 TEST_F(CharacterTest, AKillIsAnnouncedBeforeTheDeathAndADeadBodyNeverDiesAgain) {
@@ -134,6 +134,7 @@ TEST_F(CharacterTest, AKillIsAnnouncedBeforeTheDeathAndADeadBodyNeverDiesAgain) 
     EXPECT_FALSE(victim.IsAlive());
     EXPECT_FALSE(victim.CanMove());
     EXPECT_FALSE(victim.GetCharacterController()->IsEnabled()) << "the corpse no longer collides";
+    EXPECT_FLOAT_EQ(victim.GetHealth().CurrentHealth(), 0.f) << "a body killed outright has no hit points left";
 
     // An ending effect makes the corpse mortal again; it still dies only once.
     victim.SetCanDie(true);

@@ -111,4 +111,21 @@ TEST_F(SpawnerTest, WithoutAMeshNearThePointsStayInTheSquareForTheCallersSnap) {
     }
 }
 
+TEST_F(SpawnerTest, NoPointIsDrawnInsideTheWallsThatRingTheMap) {
+    // The floor runs on under the ring of walls, as a level's does; the mesh may keep slivers of floor in there.
+    constexpr float kSide = 40.f;
+    constexpr float kWall = 4.f;
+    Floor(kSide);
+    for (const float side : {-1.f, 1.f}) {
+        Block({side * (kSide - kWall) / 2.f, 0.f, 0.f}, {kWall, 8.f, kSide});
+        Block({0.f, 0.f, side * (kSide - kWall) / 2.f}, {kSide, 8.f, kWall});
+    }
+    Level(Role::Human).mapSize = kSide;
+    constexpr float kInside = kSide / 2.f - kWall;
+    for (int draw = 0; draw < 300; ++draw) {
+        const platform::Vec3 point = game::Spawner::GetRandomSpawnPosition(1).at(0);
+        ASSERT_LT(std::max(std::abs(point.x), std::abs(point.z)), kInside) << "draw " << draw << " in a wall";
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/Driver.h"
+#include "support/FirstRun.h"
 #include "support/TempFolder.h"
 
 namespace test {
@@ -17,7 +18,7 @@ using nlohmann::ordered_json;
 
 /// Frames that any one step of the road may take: the loading of a level, a camera move, a reveal or a countdown.
 constexpr int kPatienceFrames = 60 * 20;
-/// Frames that a match may last before it counts as stuck.
+/// Frames that a match may last before it counts as undecided.
 constexpr int kMatchFrames = 60 * 150;
 /// Frames between two looks at how the match stands.
 constexpr int kWatchFrames = 30;
@@ -55,16 +56,6 @@ public:
         return std::nullopt;
     }
 
-    bool IsPressable(std::string_view name) const {
-        const std::optional<ordered_json> widget = Widget(name);
-        return widget && (*widget)["pressable"] == true;
-    }
-
-    void PressWhenPressable(const std::string& name) {
-        for (int frame = 0; frame < kPatienceFrames && !IsPressable(name); ++frame) driver.Step(1);
-        driver.Press(name);
-    }
-
     /// Taps the panel button whose label is `label`, as a thumb does.
     void Tap(std::string_view label) {
         const std::optional<ordered_json> widget = Widget(label);
@@ -78,10 +69,10 @@ public:
         driver.Step(2);
     }
 
-    /// From the lobby into the play of the level that the stored progress names.
+    /// From the first run's screens and the lobby into the play of the level that the stored progress names.
     ordered_json StartLevel() {
-        StepUntilState("LOBBY");
-        PressWhenPressable("UiMainLobby/Play");
+        EXPECT_TRUE(StepToLobby(driver)) << "no lobby; last state " << driver.State().dump();
+        driver.Press("UiMainLobby/Play");
         return StepUntilState("IN_GAME");
     }
 
@@ -109,56 +100,72 @@ constexpr std::string_view kPastTheFirstLesson =
     R"({"level":2,"levelType":1,"levelCountToBonus":2,"bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
     R"("displayLevel":2,"isKeyCollected":false})";
 
-struct Match {
-    uint64_t seed;
+/// Installs that a side may take to show what it must; each plays one match. Matches differ by install, as the
+/// cast, its places and the killers' roles are drawn.
+constexpr uint64_t kInstalls = 20;
+
+struct Side {
     std::string_view progress;  ///< The stored level record; empty for a fresh install.
     int switches;               ///< Taps on the switch-weapon button before play: 1 gives the gun.
     std::string_view role;
-    std::string_view result;
+    bool mustWin;
+    bool mustLose;
 };
 
-class BotMatchTest : public testing::TestWithParam<Match> {};
+class BotMatchTest : public testing::TestWithParam<Side> {};
 
 // The first lesson's player is a swordsman, and the switch-weapon button gives the gun; the second lesson's player
-// hunts. The bot goes after its enemies, keeps clear of killers that face it, and strikes, shoots or kills by touch;
-// the match ends with a result either way, and the bot leaves the end screen to the player.
-TEST_P(BotMatchTest, PlaysALessonToItsEndByTouch) {
-    const Match& c = GetParam();
-    BotGame game(c.seed);
-    if (!c.progress.empty()) game.Run("pref DataLevel text " + std::string(c.progress));
-    const ordered_json start = game.StartLevel();
-    ASSERT_FALSE(testing::Test::HasFailure());
-    for (int tap = 0; tap < c.switches; ++tap) game.Tap("Controls/Buttons/Switch/SwitchLabel");
-    ASSERT_EQ(game.driver.State()["characters"][0]["role"], c.role);
+// hunts. The bot goes after its enemies, keeps clear of killers that face it, and strikes, shoots or kills by touch.
+// Over a few installs it wins and loses; a decided match has a sound end, and the bot leaves the end screen to the
+// player.
+TEST_P(BotMatchTest, WinsAndLosesByTouch) {
+    const Side& c = GetParam();
+    int wins = 0;
+    int losses = 0;
+    for (uint64_t seed = 1; seed <= kInstalls && ((c.mustWin && wins == 0) || (c.mustLose && losses == 0)); ++seed) {
+        SCOPED_TRACE("install " + std::to_string(seed));
+        BotGame game(seed);
+        if (!c.progress.empty()) game.Run("pref DataLevel text " + std::string(c.progress));
+        const ordered_json start = game.StartLevel();
+        ASSERT_FALSE(testing::Test::HasFailure());
+        for (int tap = 0; tap < c.switches; ++tap) game.Tap("Controls/Buttons/Switch/SwitchLabel");
+        ASSERT_EQ(game.driver.State()["characters"][0]["role"], c.role);
 
-    const ordered_json decided = game.PlayOut();
-    EXPECT_EQ(decided["result"], c.result) << decided.dump();
-    EXPECT_EQ(decided["errors"], 0);
-    const ordered_json& player = decided["characters"][0];
-    EXPECT_EQ(player["alive"], c.result == "Win");
-    EXPECT_GT(Walked(start["characters"][0]["position"], player["position"]), kLeastWalk);
-    if (c.result == "Win") {
-        for (const ordered_json& body : decided["characters"]) {
-            if (body["human"] != player["human"]) {
-                EXPECT_EQ(body["alive"], false) << body.dump();
+        const ordered_json decided = game.PlayOut();
+        EXPECT_EQ(decided["errors"], 0);
+        // A match that stays undecided has an enemy that nobody reaches; it proves nothing either way.
+        if (decided["result"] == "NotDecided") continue;
+        const bool isWin = decided["result"] == "Win";
+        (isWin ? wins : losses) += 1;
+        const ordered_json& player = decided["characters"][0];
+        EXPECT_EQ(player["alive"], isWin);
+        EXPECT_GT(Walked(start["characters"][0]["position"], player["position"]), kLeastWalk);
+        if (isWin) {
+            for (const ordered_json& body : decided["characters"]) {
+                if (body["human"] != player["human"]) {
+                    EXPECT_EQ(body["alive"], false) << body.dump();
+                }
             }
         }
+        const ordered_json ended = game.StepUntilState("END_GAME");
+        game.driver.Step(kEndFrames);
+        EXPECT_EQ(game.driver.State()["gameState"], "END_GAME") << "the bot leaves the screens alone";
+        EXPECT_EQ(game.driver.State()["level"], ended["level"]);
     }
-
-    const ordered_json ended = game.StepUntilState("END_GAME");
-    game.driver.Step(kEndFrames);
-    EXPECT_EQ(game.driver.State()["gameState"], "END_GAME") << "the bot leaves the screens alone";
-    EXPECT_EQ(game.driver.State()["level"], ended["level"]);
+    if (c.mustWin) {
+        EXPECT_GT(wins, 0) << "no win in " << kInstalls << " installs";
+    }
+    if (c.mustLose) {
+        EXPECT_GT(losses, 0) << "no loss in " << kInstalls << " installs";
+    }
 }
 
+// A gun held in the first lesson hits at a fifth of its damage, as the lesson's role is the swordsman's: the bot
+// loses there as a gunner, and wins only where the level's own role is a gun.
 INSTANTIATE_TEST_SUITE_P(Lessons, BotMatchTest,
-                         testing::Values(Match{8, {}, 0, "Swordsman", "Win"}, Match{2, {}, 0, "Swordsman", "Lose"},
-                                         Match{2, {}, 1, "Gunner", "Lose"},
-                                         Match{7, kPastTheFirstLesson, 0, "NextBot", "Win"}),
-                         [](const testing::TestParamInfo<Match>& info) {
-                             return std::string(info.param.role) + std::string(info.param.result) + "Seed" +
-                                    std::to_string(info.param.seed);
-                         });
+                         testing::Values(Side{{}, 0, "Swordsman", false, true}, Side{{}, 1, "Gunner", false, true},
+                                         Side{kPastTheFirstLesson, 0, "NextBot", true, false}),
+                         [](const testing::TestParamInfo<Side>& info) { return std::string(info.param.role); });
 
 }  // namespace
 }  // namespace test

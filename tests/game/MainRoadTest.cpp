@@ -63,6 +63,7 @@ protected:
 };
 
 TEST_F(MainRoadTest, AFreshPlayerGoesFromTheLobbyIntoAMatch) {
+    PressWhenPressable("PopupGDPR/agree");
     const ordered_json lobby = StepUntilState("LOBBY");
     EXPECT_EQ(lobby["level"]["level"], 1);
     EXPECT_EQ(lobby["level"]["displayLevel"], 1);

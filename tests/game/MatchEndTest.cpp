@@ -97,11 +97,15 @@ protected:
             state = driver.State();
             if (state["result"] != "NotDecided") break;
             const ordered_json& at = state["characters"][0]["position"];
+            // A killer that strikes from close by, when there is one: a thrower next to its victim barely hurts it.
             const ordered_json* target = nullptr;
             for (const ordered_json& body : state["characters"]) {
-                if (body["human"] == false && body["alive"] == true) {
+                if (body["human"] == true || body["alive"] == false) continue;
+                const std::string role = body["role"];
+                const bool isRanged = role == "Thrower" || role.starts_with("RangedZombie");
+                if (!target || (!isRanged && ((*target)["role"] == "Thrower" ||
+                                              (*target)["role"].get<std::string>().starts_with("RangedZombie")))) {
                     target = &body;
-                    break;
                 }
             }
             if (!target) break;
@@ -127,6 +131,7 @@ protected:
     /// From the first frame into the first level, and on until the player has died there and the lose screen is up;
     /// answers the lobby's state.
     ordered_json LoseTheFirstLevel() {
+        PressWhenPressable("PopupGDPR/agree");
         const ordered_json lobby = StepUntilState("LOBBY");
         PressWhenPressable("UiMainLobby/Play");
         for (int frame = 0; frame < kPatienceFrames && driver.State()["gameState"] == "LOBBY"; ++frame) driver.Step(1);
@@ -156,7 +161,10 @@ TEST_F(MatchEndTest, APlayerWhoMeetsTheKillersLosesAndRetriesTheSameLevel) {
 
     const ordered_json again = StepUntilState("LOBBY");
     EXPECT_EQ(again["result"], "NotDecided");
-    EXPECT_EQ(again["level"], lobby["level"]) << "a lost level is played again";
+    // A key found on the way stays found, so the record is compared by its place on the level road.
+    for (const char* field : {"level", "levelType", "displayLevel"}) {
+        EXPECT_EQ(again["level"][field], lobby["level"][field]) << "a lost level is played again";
+    }
     for (int frame = 0; frame < kPatienceFrames && !IsPressable("UiMainLobby/Play"); ++frame) driver.Step(1);
     EXPECT_TRUE(IsPressable("UiMainLobby/Play")) << "the lobby offers the level again";
     EXPECT_EQ(again["errors"], 0);

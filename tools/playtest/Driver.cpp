@@ -40,6 +40,7 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/WidgetSystem.h"
 #include "playtest/Bot.h"
+#include "services/settings/ServiceSettings.h"
 
 namespace playtest {
 
@@ -262,6 +263,7 @@ Driver::Driver(DriverOptions options) : options(std::move(options)) {
     } else {
         content::BuildGame(scenes);
     }
+    if (!this->options.promoHost.empty()) game::ServiceSettings::Get().promoHost = this->options.promoHost;
     // Finishes at the start of the first frame, so the game starts at the first step.
     scenes.Load(content::kSplashScene, platform::LoadMode::Single);
 }

@@ -11,6 +11,9 @@ namespace game {
 ManualBehaviour::ManualBehaviour(Character& character)
     : BaseBehaviour(character), mover(std::make_unique<ManualMover>(character)) {
     weaponManager = character.Node().Get<CharacterWeaponManager>();
+    // The player's stops and starts reach the behaviour machine too, so a stealth box seats the player.
+    mover->OnStandingStill.Add([this](Character& who) { OnStandingStill.Raise(who); });
+    mover->OnMoving.Add([this](Character& who) { OnMoving.Raise(who); });
 }
 
 ManualBehaviour::~ManualBehaviour() = default;

@@ -13,6 +13,7 @@ public:
     platform::Ref<platform::SpriteImage> cooldownBar;
     platform::Ref<platform::SpriteImage> background;
     platform::Ref<CameraController> mainCamera;
+    float targetPercent = 0.f;  ///< Not read: the bar shows what `SetValue` gives at once.
 
     platform::SpriteImage* CooldownBar() const { return cooldownBar.Get(); }
     platform::SpriteImage* Background() const { return background.Get(); }

@@ -9,6 +9,7 @@
 #include "core/camera/CameraController.h"
 #include "core/flow/GameManager.h"
 #include "core/input/InputManager.h"
+#include "core/level/EnumUti.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/scene/GameObject.h"
@@ -55,12 +56,26 @@ void ManualMover::Move() {
     SetMovingState(velocity != platform::Vec3(0.f));
 }
 
-void ManualMover::RotateFPS() {
+void ManualMover::ReadLook() {
     const platform::Vec2 look = InputManager::GetLookInput();
     const CameraConfig& settings = LookSettings();
     // The remainder keeps the sign: -10 degrees is the same heading as 350.
     rotationX = std::fmod(rotationX + look.x * settings.SensitivityX(), 360.f);
     rotationY = std::clamp(rotationY + look.y * settings.SensitivityY(), settings.MinimumY(), settings.MaximumY());
+}
+
+void ManualMover::RotateTPS() {
+    ReadLook();
+    const float blend = kTurnRate * platform::Time::Delta();
+    if (platform::Transform* rig = CamTransform()) {
+        rig->SetRotation(platform::Slerp(rig->Rotation(), platform::Euler(-rotationY, rotationX, 0.f), blend));
+    }
+    const float yaw = rotationX + (EnumUti::IsHuman(character->GetRole()) ? kHumanYawLead : 0.f);
+    transform->SetLocalRotation(platform::Slerp(transform->LocalRotation(), platform::Euler(0.f, yaw, 0.f), blend));
+}
+
+void ManualMover::RotateFPS() {
+    ReadLook();
     const float blend = kTurnRate * platform::Time::Delta();
     transform->SetLocalRotation(
         platform::Slerp(transform->LocalRotation(), platform::Euler(0.f, rotationX, 0.f), blend));

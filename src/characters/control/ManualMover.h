@@ -32,7 +32,16 @@ public:
     static constexpr float kTurnRate = 20.f;       ///< Slerp factor per second toward the look angles.
     static constexpr float kObstacleRadius = 1.f;  ///< World units that computer characters keep away.
 
+    /// A third-person look that nothing calls: the same yaw and pitch reading as in first person, the camera rig
+    /// turning toward them and the body toward the yaw, a human's a few degrees further.
+    void RotateTPS();
+
+    /// Degrees that a human's body turns past the third-person yaw.
+    static constexpr float kHumanYawLead = 5.f;
+
 private:
+    /// Reads this frame's look into `rotationX` and `rotationY`.
+    void ReadLook();
     void RotateFPS();
     void Jump();
 

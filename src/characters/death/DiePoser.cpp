@@ -50,7 +50,9 @@ DiePoser* DiePoser::SpawnDiePoser(Character* killer, Character& decedent) {
     poser.decendent = decedent;
     poser.Node().SetLocalScale(poser.Node().LocalScale() * decedent.ScaleRatio());
     for (const auto& look : poser.skinCharacterControllers) {
-        if (look) look->SetCharacter(decedent);
+        if (!look) continue;
+        look->SetCharacter(decedent);
+        if (const SkinChanger* own = decedent.GetSkinChanger()) look->CopyFrom(*own);
     }
     for (const auto& blood : poser.bloodControllers) {
         if (blood) blood->SplashBlood();

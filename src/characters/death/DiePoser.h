@@ -41,6 +41,9 @@ public:
         platform::Ref<platform::Collider> collider;
         float hitForce = 20.f;
         platform::Vec3 hitBend{0.f};
+
+        float HitForce() const { return hitForce; }
+        const platform::Vec3& HitBend() const { return hitBend; }
     };
     std::vector<HitCollider> hitColliders;
 

@@ -191,6 +191,13 @@ void SkinChanger::DisableAllWeapon() {
     if (weapon) weapon->Node().SetActive(false);
 }
 
+void SkinChanger::CopyFrom(const SkinChanger&) {}
+
+void SkinChanger::SetLayerRecursively(platform::GameObject& object, int layer) {
+    object.SetLayer(layer);
+    for (size_t i = 0; i < object.ChildCount(); ++i) SetLayerRecursively(object.Child(i), layer);
+}
+
 void SkinChanger::ResetAll() {
     if (character && character->IsPlayer()) {
         InitHat();

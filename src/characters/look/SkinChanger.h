@@ -79,6 +79,10 @@ public:
     void ChangeWeapon(int weaponIndex, Role role);
     void DisableAllWeapon();
     void ResetAll();
+    /// Takes nothing over from `other`: a death pose's look keeps what its template gave it.
+    void CopyFrom(const SkinChanger& other);
+    /// `object` and everything below it take the layer.
+    static void SetLayerRecursively(platform::GameObject& object, int layer);
     void TransformToZombie(float duration, float delay);
 
 private:

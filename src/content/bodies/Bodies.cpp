@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "characters/Character.h"
 #include "characters/RoleData.h"
 #include "characters/death/BloodController.h"
 #include "characters/death/DiePoser.h"
@@ -13,6 +14,7 @@
 #include "content/kit/Clips.h"
 #include "content/kit/Icons.h"
 #include "content/kit/ModelBuilder.h"
+#include "content/kit/SynthSound.h"
 #include "core/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -33,6 +35,8 @@ namespace content {
 namespace {
 
 constexpr const char* kBodyTable = "bodies/bodies.json";
+/// Where the sound recipes that voices name lie.
+constexpr std::string_view kSoundFolder = "sounds/";
 constexpr const char* kRoleTable = "roles/roles.json";
 /// Seconds that a blood splash lets drops out.
 constexpr float kBloodSeconds = 0.15f;
@@ -66,11 +70,28 @@ constexpr int kGunnerPoser = 1;
 constexpr float kPoserHitForce = 20.f;
 constexpr Vec3 kPoserHitBend{0.f, 0.3f, 0.f};
 
+/// The clips a body's character plays of its own.
+struct BodyVoice {
+    ClipPtr hit;     ///< A human's blow landing.
+    ClipPtr attack;  ///< A killer's attack.
+    ClipPtr die;
+    ClipPtr step;  ///< The player's footstep loop in this body.
+};
+
 struct BodyEntry {
     Model model;
     BodyScale scale;
     float hatHeight = 0.f;  ///< Units above the head joint where a hat sits.
+    BodyVoice voice;
 };
+
+BodyVoice VoiceOf(const Asset& voice) {
+    voice.AllowOnly({"hit", "attack", "die", "step"});
+    const auto clip = [&voice](std::string_view key) {
+        return LoadSound(std::string(kSoundFolder) + voice.Get<std::string>(key) + ".json");
+    };
+    return {clip("hit"), clip("attack"), clip("die"), clip("step")};
+}
 
 /// What has been read, kept for the application's life so that every body shares its models and templates.
 struct BodyCache {
@@ -91,8 +112,14 @@ const std::vector<BodyEntry>& Bodies() {
     if (cache.bodies.empty()) {
         const Asset table = Asset::Load(kBodyTable);
         for (const Asset& item : table.Items("bodies")) {
-            item.AllowOnly({"model", "height", "radius", "eyes", "hat"});
-            BodyEntry entry{Model::Load(item.Get<std::string>("model")), {}, item.Get<float>("hat")};
+            item.AllowOnly({"model", "voice", "height", "radius", "eyes", "hat"});
+            const Asset voice = item["voice"];
+            const Asset voices = table["voices"];
+            if (!voices.Has(voice.As<std::string>())) voice.Fail("is no voice of \"voices\"");
+            BodyEntry entry{Model::Load(item.Get<std::string>("model")),
+                            {},
+                            item.Get<float>("hat"),
+                            VoiceOf(voices[voice.As<std::string>()])};
             entry.scale = {item.Get<float>("height"), item.Get<float>("radius"), item.Get<float>("eyes")};
             cache.bodies.push_back(std::move(entry));
         }
@@ -171,19 +198,28 @@ void AddPictureFace(GameObject& alive) {
 Template MakeBody(int index) {
     const BodyEntry& entry = BodyAt(index);
     const Template model = ModelTemplate(entry.model);
-    return Template(entry.model.name,
-                    [index, scale = entry.scale, hatHeight = entry.hatHeight, model](GameObject& root) {
-                        // The root holds the body's only live collider; the living body below it is what the clips
-                        // move, and its bones stay off until a ragdoll takes over.
-                        root.tag = std::string(tags::kPlayer);
-                        root.SetLayer(layers::kPlayer);
-                        root.Add<CharacterController>(scale.radius, scale.height, Vec3{0.f, scale.height / 2.f, 0.f});
-                        GameObject& alive = BuildAnimated(root, model, "Body", ThirdPersonAnimator());
-                        alive.At("Head").CreateChild("HatPoint", {0.f, hatHeight, 0.f});
-                        AddRagdoll(alive);
-                        if (index == kNextBotBody) AddPictureFace(alive);
-                        AddCharacterParts(root, index, scale.eyeHeight);
-                    });
+    return Template(entry.model.name, [index, scale = entry.scale, hatHeight = entry.hatHeight, voice = entry.voice,
+                                       model](GameObject& root) {
+        // The root holds the body's only live collider; the living body below it is what the clips
+        // move, and its bones stay off until a ragdoll takes over.
+        root.tag = std::string(tags::kPlayer);
+        root.SetLayer(layers::kPlayer);
+        root.Add<CharacterController>(scale.radius, scale.height, Vec3{0.f, scale.height / 2.f, 0.f});
+        GameObject& alive = BuildAnimated(root, model, "Body", ThirdPersonAnimator());
+        alive.At("Head").CreateChild("HatPoint", {0.f, hatHeight, 0.f});
+        AddRagdoll(alive);
+        if (index == kNextBotBody) AddPictureFace(alive);
+        AddCharacterParts(root, index, scale.eyeHeight);
+        auto& character = root.Require<Character>();
+        character.attackSound = {voice.hit, voice.attack};
+        character.dieSound = voice.die;
+        character.stepSound = voice.step;
+        // From inside the head the picture face would hang right before the eyes.
+        if (index == kNextBotBody) {
+            character.perspectiveCamera->thirdPersonRenderers.emplace_back(
+                &alive.At("Picture").Require<SpriteRenderer>());
+        }
+    });
 }
 
 /// A die poser: a human body whose bones fall at once, dressed as the dead character and bleeding.

@@ -10,6 +10,8 @@
 #include "characters/death/RagdollController.h"
 #include "characters/look/SkinChanger.h"
 #include "content/bodies/Bodies.h"
+#include "content/pickups/PickupLooks.h"
+#include "content/props/CharacterAids.h"
 #include "core/Layers.h"
 #include "core/camera/PerspectiveCamera.h"
 #include "platform/animation/Animator.h"
@@ -91,6 +93,9 @@ WeaponType WeaponTypeOf(std::string_view path) {
     return WeaponType::None;
 }
 
+/// World units above the feet from which a body's melee cone looks out.
+constexpr float kConeHeight = 0.8f;
+
 }  // namespace
 
 void AddCharacterParts(GameObject& root, int bodyIndex, float eyeHeight) {
@@ -111,9 +116,9 @@ void AddCharacterParts(GameObject& root, int bodyIndex, float eyeHeight) {
     character.attackSound.resize(2);
     // Weapon view rays stop at walls, bodies and intact props.
     character.fovBlockLayer = platform::MaskOf(layers::kDefault, layers::kPlayer, layers::kBreakableObject);
-    // The cones look out from the middle of the body; from the feet their rays would run along the ground, and a
-    // body standing on it, as the player's does, would see nothing.
-    character.fovMeshFilter = &root.CreateChild("Cone", {0.f, layout.controller->Center().y, 0.f});
+    // The cones look out at knee height, below the lowest pot and above the ground: from the feet their rays would
+    // run along the ground, and a body standing on it, as the player's does, would see nothing.
+    character.fovMeshFilter = &root.CreateChild("Cone", {0.f, kConeHeight, 0.f});
 
     auto& view = root.CreateChild("View", {0.f, eyeHeight, 0.f}).Add<PerspectiveCamera>();
     for (MeshRenderer* renderer : layout.firstPersonRenderers) view.firstPersonRenderers.emplace_back(renderer);
@@ -122,6 +127,7 @@ void AddCharacterParts(GameObject& root, int bodyIndex, float eyeHeight) {
     // Its point carries an empty renderer so that the view hides it with the body.
     if (layout.hatPoint) view.thirdPersonRenderers.emplace_back(&layout.hatPoint->Add<MeshRenderer>());
     character.perspectiveCamera = view;
+    character.protectionBarrier = BuildShieldBarrier(root, layout.controller->Radius(), layout.controller->Height());
 
     auto& look = root.Add<SkinChanger>();
     look.hatParentPosition = layout.hatPoint;
@@ -131,6 +137,7 @@ void AddCharacterParts(GameObject& root, int bodyIndex, float eyeHeight) {
     character.skinChanger = look;
     // The clips' hit frame reaches the held weapon through the animator's own object.
     layout.body->Add<SkillAnimTrigger>().skinCharacter = look;
+    AddCharacterAids(root);
 }
 
 void AddWeaponParts(GameObject& root, std::string_view path) {

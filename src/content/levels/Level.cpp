@@ -5,9 +5,6 @@
 
 namespace content {
 
-namespace {
-
-/// A role by its name.
 Role RoleOf(const Asset& name) {
     const auto text = name.As<std::string>();
     for (int32_t value = 0; value < kRoleCount; ++value) {
@@ -15,6 +12,8 @@ Role RoleOf(const Asset& name) {
     }
     name.Fail("\"" + text + "\" is no role");
 }
+
+namespace {
 
 /// Members that hold positions, wherever they stand in a placement.
 constexpr std::array<std::string_view, 3> kPositionMembers = {"at", "from", "to"};

@@ -10,6 +10,9 @@
 
 namespace content {
 
+/// A role by its name, as level files write it; any other text fails.
+Role RoleOf(const Asset& name);
+
 /// Which level controller runs the level.
 enum class LevelController : uint8_t {
     Normal = 0,

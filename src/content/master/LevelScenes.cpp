@@ -4,6 +4,7 @@
 
 #include "content/levels/Level.h"
 #include "content/levels/LevelBuilder.h"
+#include "content/screens/AwarenessHud.h"
 #include "core/level/LevelCounterStrikeManager.h"
 #include "core/level/LevelManager.h"
 #include "core/level/LevelTutorialManager.h"
@@ -46,15 +47,11 @@ void LevelScenes::Build(Scene& scene, const Level& level, const Placers& placers
     GameObject& overview = controllerRoot.CreateChild("LobbyCamera", level.lobbyCamera.position);
     overview.SetRotation(level.lobbyCamera.rotation);
     manager.mapCamera = overview;
+    AwarenessHud::AddBigRadar(controllerRoot, manager, level);
 
-    Level built = level;
-    std::erase_if(built.placements, [&placers](const Asset& entry) {
-        const std::string kind = entry.Get<std::string>("kind");
-        return !placers.contains(kind) && std::ranges::find(kKindsToCome, kind) != kKindsToCome.end();
-    });
     const LevelBuilder builder(placers);
-    GameObject& root = builder.Build(built, scene);
-    builder.Place(built, root, manager);
+    GameObject& root = builder.Build(level, scene);
+    builder.Place(level, root, manager);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/master/GameSettings.h"
 #include "content/master/SoundTable.h"
 #include "content/screens/MasterScreens.h"
+#include "content/screens/ServiceScreens.h"
 #include "core/Layers.h"
 #include "core/audio/SoundData.h"
 #include "core/audio/SoundManager.h"
@@ -132,6 +133,7 @@ void MasterScene::RegisterServices() {
     platform::resources::Register(SoundServiceTemplate());
     platform::resources::Register(MasterScreens::DialogTemplate());
     platform::resources::Register(MasterScreens::WaitingTemplate());
+    ServiceScreens::RegisterTemplates();
 }
 
 }  // namespace content

@@ -1,7 +1,9 @@
 #include "content/screens/MasterScreens.h"
 
 #include "content/kit/ScreenLayout.h"
+#include "content/screens/AwarenessHud.h"
 #include "content/screens/InLevelPanel.h"
+#include "content/screens/ServiceScreens.h"
 #include "content/screens/StartHidden.h"
 #include "content/screens/WidgetNames.h"
 #include "core/audio/SoundData.h"
@@ -70,7 +72,7 @@ void BindFreeRevive(platform::Button& button, UICanvas& screen) {
 
 void MasterScreens::Build(GameObject& parent, UiController& ui) {
     InLevelPanel::BuildControls(parent, ui);
-    InLevelPanel::BuildHud(parent, ui);
+    AwarenessHud::Build(InLevelPanel::BuildHud(parent, ui));
 
     {
         auto [root, layout] = Screen(parent, "UILevelInfo", "levelinfo");
@@ -103,6 +105,7 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
         WidgetNames::Wire(win.txtCoin, layout.Get<platform::Text>("Coins"), "UiWin", "txtCoin");
         WidgetNames::Wire(win.txtCoinBonus, layout.Get<platform::Text>("MultipliedCoins"), "UiWin", "txtCoinBonus");
         BindLeave(*win.btnCollectGold, win, "end_game_win");
+        ServiceScreens::BuildPromotionPanel(*root);
         ui.uiWin = win;
     }
     {
@@ -110,6 +113,7 @@ void MasterScreens::Build(GameObject& parent, UiController& ui) {
         auto& lose = Finish<UiLose>(*root);
         BindLeave(layout.Get<platform::Button>("Retry"), lose, "end_game_lose");
         BindFreeRevive(layout.Get<platform::Button>("Revive"), lose);
+        ServiceScreens::BuildPromotionPanel(*root);
         ui.uiLose = lose;
     }
     {

@@ -24,6 +24,14 @@ struct DataLevel {
     int32_t displayLevel = 1;     ///< Shown to the player; +1 per won level and per absent level kind skipped.
     bool isKeyCollected = false;  ///< The current level's key pickup was taken.
 
+    int32_t Level() const { return level; }
+    LevelType GetLevelType() const { return levelType; }
+    int32_t LevelCountToBonus() const { return levelCountToBonus; }
+    int32_t BonusStepInterstitialIndex() const { return bonusStepInterstitialIndex; }
+    int32_t BonusLevelIndex() const { return bonusLevelIndex; }
+    int32_t DisplayLevel() const { return displayLevel; }
+    bool IsKeyCollected() const { return isKeyCollected; }
+
     /// Every field as "name: value", separated by ", ", in field order; the type by name, the flag as True or False.
     std::string ToString() const;
 };

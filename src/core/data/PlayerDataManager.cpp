@@ -343,7 +343,7 @@ void PlayerDataManager::SetMusicSetting(bool isOn) {
     Preferences::SetInt(Helper::MusicSetting, isOn ? 1 : 0);
 }
 
-bool PlayerDataManager::IsNoAds() const {
+bool PlayerDataManager::IsNoAds() {
     return Preferences::Int(kNoAds) == 1;
 }
 

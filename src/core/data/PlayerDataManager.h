@@ -86,7 +86,7 @@ public:
     bool GetMusicSetting() const;
     void SetMusicSetting(bool isOn);
     /// No banner, interstitial or app-open ad is shown.
-    bool IsNoAds() const;
+    static bool IsNoAds();
     void SetNoAds(bool isSet);
 
     /// The gallery picture is the `NextBot` face.

@@ -199,6 +199,8 @@ void GameManager::SpawnEffWin(platform::Transform& playerTransform) {
         effect->SetActive(true);
         return;
     }
+    // A build without a win effect still ends its levels.
+    if (!fxWinPrefab) return;
     objFxWin = &fxWinPrefab.Instantiate(position);
 }
 

@@ -1,5 +1,6 @@
 #include "core/input/RotationJoystick.h"
 
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/LookArea.h"
 
@@ -23,6 +24,10 @@ platform::Vec2 RotationJoystick::GetDelta() {
     platform::Vec2& delta = Delta();
     delta = lookArea ? lookArea->TakeDelta() * kPercent : platform::Vec2(0.f);
     return delta;
+}
+
+platform::Vec2 RotationJoystick::NormalizeDelta(const platform::Vec2& delta) {
+    return delta / platform::Vec2(platform::Input::ScreenSize()) * kPercent;
 }
 
 bool RotationJoystick::IsPointerDown() {

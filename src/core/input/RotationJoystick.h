@@ -25,6 +25,8 @@ public:
     static platform::Vec2& Delta() { return platform::AppState<Shared>().delta; }
     /// A finger owns the look area.
     static bool IsPointerDown();
+    /// A drag in pixels as the percentages of the screen that `GetDelta` gives.
+    static platform::Vec2 NormalizeDelta(const platform::Vec2& delta);
 
     /// The widget that gathers the finger's drag; this object's own when unset.
     platform::Ref<platform::LookArea> lookArea;

@@ -7,6 +7,7 @@
 namespace game {
 
 class CollectibleParameter;
+class CounterStrikeInGameAction;
 
 /// A level in which the player attacks every frame of play, and each death scatters coins or a fleeing pickup.
 class LevelCounterStrikeManager : public LevelManager {
@@ -15,6 +16,8 @@ public:
     std::shared_ptr<CollectibleParameter> goldParameter;
     std::shared_ptr<CollectibleParameter> rainbowParameter;
     float chanceRainbowSpawn = 0.f;  ///< 0 to 1: odds that a drop is the fleeing pickup.
+    /// An in-play action that makes the player attack; no level makes one, the controller's own frame does it.
+    CounterStrikeInGameAction* counterStrikeInGameAction = nullptr;
 
     /// The player may also move while attacking, and deaths scatter pickups from now on.
     void StartLevel() override;

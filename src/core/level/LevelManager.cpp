@@ -365,6 +365,23 @@ platform::Routine LevelManager::SlowMotionFinish() {
     if (GameManager* gameManager = Game()) gameManager->EndCurrentLevel();
 }
 
+void LevelManager::ResetLevelState() {
+    zombieCount = 0;
+    humanCount = 0;
+    result = LevelResult::NotDecided;
+}
+
+void LevelManager::StartTimeCounter() {
+    StartRoutine(EndWhenTimeIsUp());
+}
+
+platform::Routine LevelManager::EndWhenTimeIsUp() {
+    const bool isHumanPlayer = EnumUti::IsHuman(playerRole);
+    // A killer has twice as long to hunt.
+    co_await platform::WaitSeconds(isHumanPlayer ? levelTime : 2.f * levelTime);
+    EndGame(isHumanPlayer ? LevelResult::Win : LevelResult::Lose);
+}
+
 void LevelManager::Revive() {
     Character* body = player.Get();
     if (body) body->SetPosition(playerDiePose);

@@ -105,6 +105,11 @@ public:
     void ResetTimeShowAd();
     void OpenBigRadar();
     void HideBigRadar();
+    /// Nothing calls it: both side counts to 0 and the match undecided.
+    void ResetLevelState();
+    /// Nothing calls it: once `levelTime` game seconds have passed (twice that for a killer player), ends the level,
+    /// won by a human player and lost by a killer.
+    void StartTimeCounter();
 
 protected:
     struct Slot {
@@ -153,6 +158,7 @@ private:
     void CheckResult();
     platform::Routine SpawnWeaponPickerAfterDelay();
     platform::Routine SlowMotionFinish();
+    platform::Routine EndWhenTimeIsUp();
 
     detail::SideCount sideCount;
     /// Set by a revive: the match is decided again once play resumes with the player back.

@@ -9,6 +9,9 @@ class LevelTutorialManager : public LevelManager {
 public:
     Role tutorialPlayerRole = Role::Human;
 
+    /// Nothing calls it: the two objects trade places.
+    static void SwapPosition(platform::GameObject& a, platform::GameObject& b);
+
 protected:
     /// Fixes the player's role before the lobby can offer a choice.
     void Start() override;

@@ -34,6 +34,13 @@ public:
     platform::Template bigBossZombiePrefab;
     platform::Template navMeshBridge;  ///< What a door places to open the mesh.
 
+    const std::vector<platform::Template>& Hats() const { return hats; }
+    const platform::TemplateOf<DiePoser>& DefaultDiePoser() const { return defaultDiePoser; }
+    const std::vector<MapEnvironment>& MapEnvironments() const { return mapEnvironments; }
+    const std::vector<platform::TemplateOf<PetController>>& Pets() const { return pets; }
+    const platform::Template& WeaponPicker() const { return weaponPicker; }
+    const platform::Template& StealthBox() const { return stealthBox; }
+
     /// One of `fxObjectsBreak`, drawn uniformly.
     const platform::Template& FXObjectBreak() const;
 

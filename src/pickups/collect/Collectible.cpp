@@ -1,7 +1,5 @@
 #include "pickups/collect/Collectible.h"
 
-#include <algorithm>
-
 #include "characters/Character.h"
 #include "core/audio/SoundManager.h"
 #include "core/flow/GameFSM.h"
@@ -20,12 +18,6 @@
 namespace game {
 
 namespace {
-
-bool Grants(const CollectibleParameter* kind, CollectibleType type) {
-    return kind &&
-           std::any_of(kind->resources.begin(), kind->resources.end(),
-                       [type](const CollectibleResource& resource) { return resource.collectibleType == type; });
-}
 
 bool IsPlaying() {
     const GameManager* root = GameManager::Instance();
@@ -71,7 +63,7 @@ void Collectible::GetCollected(Collector* collector) {
     if (!collector) return;
     const Character& taker = collector->GetCharacter();
     if (taker.IsPlayer()) {
-        if (Grants(parameter.get(), CollectibleType::Key)) {
+        if (parameter && parameter->IsKeyCollectible()) {
             if (GameManager* root = GameManager::Instance()) root->OnKeyCollected();
         }
         if (collectSFX != TypeSoundIngame::NONE) {
@@ -80,7 +72,7 @@ void Collectible::GetCollected(Collector* collector) {
     }
     const LevelManager* level = LevelManager::Instance();
     const bool isHumanPlay = level && EnumUti::IsHuman(level->playerRole) && EnumUti::IsHuman(taker.GetRole());
-    if (Grants(parameter.get(), CollectibleType::Letter) && (taker.IsPlayer() || isHumanPlay)) {
+    if (parameter && parameter->IsLetterCollectible() && (taker.IsPlayer() || isHumanPlay)) {
         // A letter acts through the side quest alone.
         if (EventBroker* broker = EventBroker::Instance()) broker->EmitLetterCollectedEvent();
         return;

@@ -9,21 +9,6 @@
 
 namespace game {
 
-namespace {
-
-// The kind as text, for the one error a missing template raises.
-std::string Describe(const CollectibleParameter& parameter) {
-    std::string text = "CollectibleParameter (";
-    for (size_t i = 0; i < parameter.resources.size(); ++i) {
-        const CollectibleResource& resource = parameter.resources[i];
-        if (i > 0) text += ", ";
-        text += std::to_string(int(resource.collectibleType)) + " x " + std::to_string(resource.amount);
-    }
-    return text + ")";
-}
-
-}  // namespace
-
 Collectible& CollectibleContainer::GetCollectible(const CollectibleParameter& parameter, bool isActive) {
     for (auto& [kind, idle] : availableCollectible) {
         if (!(kind == parameter)) continue;
@@ -48,7 +33,7 @@ Collectible& CollectibleContainer::GetCollectible(const CollectibleParameter& pa
             return pickup;
         }
     }
-    throw std::runtime_error("Collectible prefab not found! " + Describe(parameter));
+    throw std::runtime_error("Collectible prefab not found! " + parameter.ToString());
 }
 
 void CollectibleContainer::ReturnCollectible(Collectible& collectible) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "pickups/collect/CollectibleType.h"
 
 namespace game {
@@ -14,6 +16,14 @@ struct CollectibleResource {
     bool operator==(const CollectibleResource& other) const {
         return collectibleType == other.collectibleType && amount == other.amount && maxStack == other.maxStack;
     }
+
+    CollectibleType GetCollectibleType() const { return collectibleType; }
+    float Amount() const { return amount; }
+    float TimeEffective() const { return effectiveTime; }
+    int MaxStack() const { return maxStack; }
+
+    /// Each field and each property by name with its value: "collectibleType: 1, amount: 2, ...".
+    std::string ToString() const;
 };
 
 }  // namespace game

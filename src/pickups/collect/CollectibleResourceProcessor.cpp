@@ -4,13 +4,16 @@
 #include <cmath>
 
 #include "characters/Character.h"
+#include "characters/behaviour/CharacterFSM.h"
 #include "characters/look/DataTextureSkin.h"
 #include "characters/look/SkinChanger.h"
 #include "core/data/Profile.h"
 #include "core/flow/GameManager.h"
 #include "pickups/collect/Collector.h"
+#include "pickups/collect/StealthBox.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Time.h"
 #include "platform/tween/Tweens.h"
 #include "services/analytics/Analytics.h"
@@ -40,6 +43,7 @@ std::unique_ptr<CollectibleResourceProcessor> CollectibleResourceProcessor::Make
         case CollectibleType::Letter: return std::make_unique<PlayerResourceProcessor>(resource, collector);
         case CollectibleType::Shield: return std::make_unique<ShieldProcessor>(resource, collector);
         case CollectibleType::Invisible: return std::make_unique<InvisibleResourceProcessor>(resource, collector);
+        case CollectibleType::Stealth: return std::make_unique<StealthResourseProcessor>(resource, collector);
         default: return std::make_unique<CollectibleResourceProcessor>(resource, collector);
     }
 }
@@ -96,6 +100,7 @@ void ShieldProcessor::End() {
 
 InvisibleResourceProcessor::InvisibleResourceProcessor(const CollectibleResource& resource, Collector& collector)
     : CollectibleResourceProcessor(resource, collector) {
+    platform::Log::Info("Equipped!!!");
     const auto* stack = collector.GetProcessors(resource);
     if (stack && !stack->empty()) {
         // Only the newest effect of a stack gives the looks back, and it gives back those before the first.
@@ -172,6 +177,99 @@ void InvisibleResourceProcessor::TurnVisible() {
     }
     canTurnVisible = false;
     owner.SetCanDie(true);
+}
+
+StealthResourseProcessor::StealthResourseProcessor(const CollectibleResource& resource, Collector& collector)
+    : CollectibleResourceProcessor(resource, collector) {
+    // One box at a time: a second grant while one is worn only waits in the store.
+    if (collector.GetResource(CollectibleType::Stealth) > 0.f) return;
+    isInStealthMode = false;
+    availableUseTime = resource.amount;
+    invisibleResource =
+        CollectibleResource{CollectibleType::ReduceDetectRange, kSittingDetectReduction, resource.amount, 1};
+    Character& owner = collector.GetCharacter();
+    stealthBox = StealthBox::Equip(owner);
+    isEquipped = true;
+    ListenToBehaviours();
+    Character::OnRoleChanged().Add(this, [this](Character& who, Role) {
+        if (&who == &this->collector->GetCharacter()) ListenToBehaviours();
+    });
+    Character::OnDie().Add(this, [this](Character& victim, Character*) {
+        if (&victim == &this->collector->GetCharacter()) Unequip();
+    });
+    // Removing the stealth grants clears this effect, which unequips it; the effect is gone after that.
+    const auto startAgain = [this] { this->collector->RemoveResource(CollectibleType::Stealth); };
+    owner.OnRenew.Add(this, startAgain);
+    owner.OnRevive.Add(this, startAgain);
+    if (GameManager* root = GameManager::Instance()) root->OnLevelEnd.Add(this, [this](LevelResult) { Unequip(); });
+    processingRoutine = platform::timers::Run(*this, Cooldown());
+}
+
+StealthResourseProcessor::~StealthResourseProcessor() {
+    // The store may be going with its character, so only the box is given back; listeners end with this object.
+    if (!isEquipped) return;
+    if (StealthBox* box = stealthBox.Get()) box->Despawn();
+}
+
+void StealthResourseProcessor::Clear() {
+    Unequip();
+}
+
+StealthBox* StealthResourseProcessor::GetStealthBox() {
+    if (!isEquipped) return nullptr;
+    StealthBox* box = stealthBox.Get();
+    if (!box || !box->IsActiveAndEnabled()) {
+        box = StealthBox::Equip(collector->GetCharacter());
+        stealthBox = box;
+    }
+    return box;
+}
+
+void StealthResourseProcessor::EnterStealthMode(Character& who) {
+    if (!IsAvailable() || &who != &collector->GetCharacter()) return;
+    who.SetCanDie(false);
+    isInStealthMode = true;
+    if (StealthBox* box = GetStealthBox()) box->EnterStealthMode();
+    collector->AddResource(invisibleResource);
+}
+
+void StealthResourseProcessor::LeaveStealthMode(Character& who) {
+    if (&who != &collector->GetCharacter()) return;
+    who.SetCanDie(true);
+    isInStealthMode = false;
+    if (StealthBox* box = GetStealthBox()) box->DisableStealthMode();
+    collector->RemoveResource(invisibleResource);
+}
+
+void StealthResourseProcessor::ListenToBehaviours() {
+    CharacterFSM* behaviours = collector->GetCharacter().GetCharacterFSM();
+    if (!behaviours) return;
+    behaviours->OnStandingStill.Remove(this);
+    behaviours->OnMoving.Remove(this);
+    behaviours->OnStandingStill.Add(this, [this](Character& who) { EnterStealthMode(who); });
+    behaviours->OnMoving.Add(this, [this](Character& who) { LeaveStealthMode(who); });
+}
+
+void StealthResourseProcessor::Unequip() {
+    if (!isEquipped) return;
+    Character& owner = collector->GetCharacter();
+    LeaveStealthMode(owner);
+    isEquipped = false;
+    if (StealthBox* box = stealthBox.Get()) box->Despawn();
+    stealthBox = nullptr;
+    processingRoutine.Stop();
+    if (CharacterFSM* behaviours = owner.GetCharacterFSM()) {
+        behaviours->OnStandingStill.Remove(this);
+        behaviours->OnMoving.Remove(this);
+    }
+    Character::OnRoleChanged().Remove(this);
+    Character::OnDie().Remove(this);
+    if (GameManager* root = GameManager::Instance()) root->OnLevelEnd.Remove(this);
+}
+
+platform::Routine StealthResourseProcessor::Cooldown() {
+    co_await platform::WaitUntil([this] { return !IsAvailable(); });
+    Unequip();
 }
 
 }  // namespace game

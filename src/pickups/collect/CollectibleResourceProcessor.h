@@ -12,7 +12,9 @@
 
 namespace game {
 
+class Character;
 class Collector;
+class StealthBox;
 class WeaponUser;
 
 /// One effect of one grant in a character's pickup store: it counts while available and is ended by `Clear`.
@@ -82,6 +84,38 @@ private:
     bool canTurnVisible = true;
     bool isVisible = true;
     platform::Task endTimer;
+};
+
+/// Stealth: a box is worn while the grant lasts; whenever the wearer stands still it sits in it, cannot die, and every
+/// detection radius shrinks past it for the grant's amount of seconds. Only the first live stealth effect does this;
+/// a later one stays in the store and does nothing.
+class StealthResourseProcessor : public CollectibleResourceProcessor, public platform::Object {
+public:
+    /// The detection reduction granted while sitting: more than any detection radius.
+    static constexpr float kSittingDetectReduction = 10001.f;
+
+    StealthResourseProcessor(const CollectibleResource& resource, Collector& collector);
+    ~StealthResourseProcessor() override;
+    void Clear() override;
+
+    /// The box worn, equipping a new one when the stored one is gone or switched off; null while unequipped.
+    StealthBox* GetStealthBox();
+    bool IsInStealthMode() const { return isInStealthMode; }
+
+private:
+    void EnterStealthMode(Character& who);
+    void LeaveStealthMode(Character& who);
+    void ListenToBehaviours();
+    void Unequip();
+    platform::Routine Cooldown();
+
+    CollectibleResource invisibleResource;
+    platform::Ref<StealthBox> stealthBox;
+    platform::Task processingRoutine;
+    float availableUseTime = 0.f;
+    bool isInStealthMode = false;
+    /// Set while it wears a box and listens.
+    bool isEquipped = false;
 };
 
 }  // namespace game

@@ -43,6 +43,9 @@ void Collector::Collect() {
     platform::Collider* nearest = nullptr;
     float nearestDistance = 0.f;
     for (size_t i = 0; i < count; ++i) {
+        // A pickup that is not shown, or is still in the air, cannot be taken and hides none behind it.
+        const Collectible* candidate = found[i]->Node().Get<Collectible>();
+        if (candidate && !candidate->IsAlive()) continue;
         const float distance = platform::SqrDistance(found[i]->Node().Position(), center);
         if (!nearest || distance < nearestDistance) {
             nearest = found[i];

@@ -1,20 +1,14 @@
 #include "pickups/collect/DirectSpawner.h"
 
-#include "core/flow/GameManager.h"
 #include "pickups/collect/Collectible.h"
-#include "pickups/collect/CollectibleContainer.h"
 #include "pickups/collect/CollectibleParameter.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {
 
 void DirectSpawner::Spawn() {
-    GameManager* root = GameManager::Instance();
-    if (!root || !collectibleParameter) return;
-    if (Collectible* old = collectible.Get()) root->CollectiblePool().ReturnCollectible(*old);
-    Collectible& placed = root->CollectiblePool().GetCollectible(*collectibleParameter, true);
-    placed.Node().SetPosition(Node().Position());
-    collectible = &placed;
+    ReturnPlaced({collectible}, 1);
+    collectible = Place(Node().Position(), collectibleParameter ? collectibleParameter->name : std::string());
 }
 
 std::vector<platform::Ref<Collectible>> DirectSpawner::GetCollectible() {

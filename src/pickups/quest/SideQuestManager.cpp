@@ -3,6 +3,7 @@
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
 #include "core/services/Yielders.h"
+#include "pickups/quest/SideQuest.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
 #include "platform/tween/Tween.h"
@@ -42,7 +43,7 @@ void SideQuestManager::Init() {
     } else {
         currentQuest = 0;
     }
-    if (platform::GameObject* quest = Chosen()) quest->SetActive(true);
+    if (SideQuest* quest = Chosen()) quest->Init();
 
     if (!beginTween || !endTween) return;
     Node().SetPosition(beginTween->Position());
@@ -52,14 +53,14 @@ void SideQuestManager::Init() {
 }
 
 void SideQuestManager::Show() {
-    if (platform::GameObject* quest = Chosen()) quest->SetActive(true);
+    if (SideQuest* quest = Chosen()) quest->Node().SetActive(true);
 }
 
 void SideQuestManager::Hide() {
-    if (platform::GameObject* quest = Chosen()) quest->SetActive(false);
+    if (SideQuest* quest = Chosen()) quest->Node().SetActive(false);
 }
 
-platform::GameObject* SideQuestManager::Chosen() const {
+SideQuest* SideQuestManager::Chosen() const {
     if (currentQuest < 0 || currentQuest >= int(quests.size())) return nullptr;
     return quests[size_t(currentQuest)].Get();
 }

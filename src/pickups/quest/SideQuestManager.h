@@ -10,6 +10,8 @@
 
 namespace game {
 
+class SideQuest;
+
 /// The level's side-quest chooser.
 class SideQuestManager : public platform::Component {
 public:
@@ -23,8 +25,8 @@ public:
     /// Null when there is none.
     static SideQuestManager* Instance() { return platform::AppState<Slot>().instance.Get(); }
 
-    /// Index 0 is the quest of a killer player; the others are drawn for a human player. Each is the quest's object.
-    std::vector<platform::Ref<platform::GameObject>> quests;
+    /// Index 0 is the quest of a killer player; the others are drawn for a human player. With too few, no quest starts.
+    std::vector<platform::Ref<SideQuest>> quests;
     /// Where the panel starts and where it settles.
     platform::Ref<platform::GameObject> beginTween;
     platform::Ref<platform::GameObject> endTween;
@@ -47,7 +49,7 @@ private:
     };
 
     platform::Routine InitAfterDelay();
-    platform::GameObject* Chosen() const;
+    SideQuest* Chosen() const;
 
     /// Quest indices still to draw for a human player.
     std::vector<int> excludeQuests;

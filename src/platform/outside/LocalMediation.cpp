@@ -97,6 +97,10 @@ void LocalMediation::HideBanner() {
     isBannerShown = false;
 }
 
+void LocalMediation::SetPaused(bool isPaused) {
+    CallLog::Record(kService, "SetPaused", {{"paused", isPaused}});
+}
+
 void LocalMediation::Tap() {
     if (showing) Close(false);
 }

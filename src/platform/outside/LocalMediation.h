@@ -37,6 +37,7 @@ public:
     bool Show(AdKind kind, std::string_view placement) override;
     void HideBanner() override;
     bool IsBannerShown() const override { return isBannerShown; }
+    void SetPaused(bool isPaused) override;
 
     /// Whether loads of that kind find an ad; all do at first.
     bool HasFill(AdKind kind) const { return fill[size_t(kind)]; }

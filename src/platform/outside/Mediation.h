@@ -46,6 +46,8 @@ public:
     virtual bool Show(AdKind kind, std::string_view placement) = 0;
     virtual void HideBanner() = 0;
     virtual bool IsBannerShown() const = 0;
+    /// Tells the networks that the application went to the background (true) or came back.
+    virtual void SetPaused(bool isPaused) = 0;
 
     Event<> OnInitialized;
     Event<AdKind> OnLoaded;

@@ -1,11 +1,13 @@
 #include "services/ads/AdManager.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "platform/outside/Reachability.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "services/ads/IMediationManager.h"
+#include "services/ads/SdkManager.h"
 #include "services/analytics/Analytics.h"
 
 namespace game {
@@ -17,7 +19,12 @@ void AdManager::Awake() {
         return;
     }
     slot.instance = this;
+    SdkManager::Instance().RegisterService(ServiceType::ADVERTISEMENT, static_cast<IAdsManager*>(this));
     platform::Scenes().KeepAcrossLoads(Node().Root());
+}
+
+void AdManager::OnDestroy() {
+    SdkManager::Instance().UnregisterService(ServiceType::ADVERTISEMENT, static_cast<IAdsManager*>(this));
 }
 
 void AdManager::Init() {
@@ -70,16 +77,26 @@ bool AdManager::ShowInterstitial(const std::string& placement, int adsId) {
     }
 }
 
-bool AdManager::ShowInterstitial(const std::string& placement, int adsId, std::function<void()> onOpened,
-                                 std::function<void()> onClosed, std::function<void()> onLeavingApplication,
-                                 OnRewarded onGetReward) {
-    RegisterInterstitialListener(std::move(onOpened), std::move(onClosed), std::move(onLeavingApplication),
-                                 std::move(onGetReward));
+bool AdManager::ShowInterstitial(const std::string& placement, int adsId, Listener onOpened, Listener onClosed,
+                                 Listener onLeavingApplication, OnRewarded onGetReward) {
+    // The listeners go to whichever facade the registry holds, which is this service unless another came first.
+    IAdsManager* facade = SdkManager::Instance().AdsManager();
+    (facade ? *facade : static_cast<IAdsManager&>(*this))
+        .RegisterInterstitialListener(std::move(onOpened), std::move(onClosed), std::move(onLeavingApplication),
+                                      std::move(onGetReward));
     return ShowInterstitial(placement, adsId);
 }
 
-void AdManager::RegisterInterstitialListener(std::function<void()> onOpened, std::function<void()> onClosed,
-                                             std::function<void()> onLeavingApplication, OnRewarded onGetReward) {
+void AdManager::LoadInterstitial(int, bool) {
+    throw std::logic_error("AdManager::LoadInterstitial is not implemented");
+}
+
+bool AdManager::OnBack() {
+    throw std::logic_error("AdManager::OnBack is not implemented");
+}
+
+void AdManager::RegisterInterstitialListener(Listener onOpened, Listener onClosed, Listener onLeavingApplication,
+                                             OnRewarded onGetReward) {
     onOpening = std::move(onOpened);
     this->onClosed = std::move(onClosed);
     this->onLeavingApplication = std::move(onLeavingApplication);

@@ -7,20 +7,23 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/Component.h"
 #include "services/ads/AdEnums.h"
+#include "services/ads/IAdsManager.h"
 
 namespace game {
 
 class IMediationManager;
 
 /// The one entry point for ads, made in the splash scene and kept across loads. It drives the mediation back end on its
-/// first child object. Only a rewarded video's reward report reaches a caller's reward callback, with 1.
-class AdManager : public platform::Component {
+/// first child object, and is the registry's ad facade. Only a rewarded video's reward report reaches a caller's reward
+/// callback, with 1.
+class AdManager : public platform::Component, public IAdsManager {
 public:
     /// Null when there is none.
     static AdManager* Instance() { return platform::AppState<Slot>().instance.Get(); }
 
     /// Passed to a rewarded request's callback by the back end.
-    using OnRewarded = std::function<void(int)>;
+    using OnRewarded = IAdsManager::OnRewarded;
+    using Listener = IAdsManager::Listener;
 
     /// Outcome events of rewarded requests.
     static constexpr std::string_view kRewardNoInternet = "Monetize_reward_no_internet";
@@ -41,23 +44,28 @@ public:
     /// Takes the back end from the first child object and starts it. Once, at start-up.
     void Init();
     /// A rewarded video for `placement`, an interstitial in its place, or neither; logs the watch when `isAutoLog`.
-    RewardAdStatus ShowAdsReward(OnRewarded onRewarded, const std::string& placement, bool isAutoLog = true);
+    RewardAdStatus ShowAdsReward(OnRewarded onRewarded, const std::string& placement, bool isAutoLog = true) override;
     /// True when the ad of `adsId` (an `AdEnums::ShowType` value) was shown.
-    bool ShowInterstitial(const std::string& placement, int adsId);
-    bool ShowInterstitial(const std::string& placement, int adsId, std::function<void()> onOpened,
-                          std::function<void()> onClosed, std::function<void()> onLeavingApplication,
-                          OnRewarded onGetReward);
-    void RegisterInterstitialListener(std::function<void()> onOpened, std::function<void()> onClosed,
-                                      std::function<void()> onLeavingApplication, OnRewarded onGetReward);
+    bool ShowInterstitial(const std::string& placement, int adsId) override;
+    bool ShowInterstitial(const std::string& placement, int adsId, Listener onOpened, Listener onClosed,
+                          Listener onLeavingApplication, OnRewarded onGetReward) override;
+    void RegisterInterstitialListener(Listener onOpened, Listener onClosed, Listener onLeavingApplication,
+                                      OnRewarded onGetReward) override;
     /// Asks the back end to load the ad when it is not loaded.
-    bool IsInterstitialLoaded(int adsId);
-    bool HideInterstitial(int adsId);
+    bool IsInterstitialLoaded(int adsId) override;
+    bool HideInterstitial(int adsId) override;
     /// A rewarded video is loaded; otherwise an interstitial is asked for.
     bool IsReady();
-    bool ShowBanner(int bannerId);
-    bool HideBanner(int bannerId);
-    int GetBannerWidth() const { return 1; }
-    int GetBannerHeight() const { return 1; }
+    bool ShowBanner(int bannerId) override;
+    bool HideBanner(int bannerId) override;
+    int GetBannerWidth() const override { return 1; }
+    int GetBannerHeight() const override { return 1; }
+    /// Banner reports do not reach the game.
+    void RegisterBannerListener(Listener, Listener, Listener) override {}
+    /// Not offered: a `std::logic_error`.
+    void LoadInterstitial(int adsId, bool isRefresh) override;
+    /// Not offered: a `std::logic_error`.
+    bool OnBack() override;
 
 private:
     struct Slot {
@@ -65,6 +73,7 @@ private:
     };
 
     void Awake() override;
+    void OnDestroy() override;
 
     IMediationManager* mediation = nullptr;
 };

@@ -1,12 +1,13 @@
 #include "services/ads/MediationController.h"
 
-#include <cstdlib>
-
 #include "core/data/PlayerDataManager.h"
 #include "platform/outside/Mediation.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/Routine.h"
 #include "platform/storage/Preferences.h"
 #include "services/ads/AdManager.h"
+#include "services/analytics/AnalyticsRevenueAds.h"
+#include "services/settings/ServiceSettings.h"
 
 namespace game {
 
@@ -15,22 +16,28 @@ namespace {
 /// Written by the consent popup: 1 agreed, 2 refused, 0 never asked.
 constexpr std::string_view kAgreeGDPR = "agreeGDPR";
 constexpr int kAgreed = 1;
-/// The mediation application key belongs to the maker's ad account, so it comes with the build's environment rather
-/// than the source.
-constexpr const char* kAppKeyVariable = "PROWL_MEDIATION_APP_KEY";
 
 platform::Mediation& Networks() {
     return platform::Mediation::Instance();
 }
 
+// Read from the store itself: the back end starts in the splash scene, before the data service exists.
 bool IsNoAds() {
-    const PlayerDataManager* data = PlayerDataManager::Instance();
-    return data && data->IsNoAds();
+    return PlayerDataManager::IsNoAds();
 }
 
 }  // namespace
 
+void MediationController::Awake() {
+    // Subscribed at creation, so that the networks are back before anything shows an ad on the return; before they
+    // have been started they hear nothing.
+    platform::Application::Current().OnForegroundChanged.Add(this, [this](bool inForeground) {
+        if (isStarted) Networks().SetPaused(!inForeground);
+    });
+}
+
 void MediationController::Init() {
+    isStarted = true;
     platform::Mediation& networks = Networks();
     const bool noAds = IsNoAds();
     networks.OnInitialized.Add(this, [] {
@@ -55,8 +62,10 @@ void MediationController::Init() {
             retry = platform::timers::After(*this, kRetrySeconds, [kind] { Networks().Load(kind); });
         });
     }
-    const char* appKey = std::getenv(kAppKeyVariable);
-    networks.Init(appKey ? appKey : "", platform::Preferences::Int(kAgreeGDPR) == kAgreed);
+    networks.OnImpression.Add(this, [](const platform::AdImpression& impression) {
+        if (!impression.network.empty()) AnalyticsRevenueAds::SendEvent(impression);
+    });
+    networks.Init(ServiceSettings::Get().mediationAppKey, platform::Preferences::Int(kAgreeGDPR) == kAgreed);
 }
 
 bool MediationController::IsLoadInterstitial() {

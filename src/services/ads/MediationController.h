@@ -33,7 +33,11 @@ public:
     bool IsCompeleteAds() const { return isCompeleteAds; }
 
 private:
+    /// The networks hear when the application pauses and resumes.
+    void Awake() override;
+
     bool isCompeleteAds = false;
+    bool isStarted = false;
     /// One pending retry for each kind, so that failures do not pile up retries.
     platform::Task interstitialRetry;
     platform::Task bannerRetry;

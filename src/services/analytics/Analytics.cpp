@@ -84,4 +84,20 @@ void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
     if (IsReady()) platform::Analytics::Instance().SetUserProperty(name, value);
 }
 
+void Analytics::LogEvent(std::string_view name, const nlohmann::ordered_json& parameters) {
+    if (IsReady()) Log(name, parameters);
+}
+
+void Analytics::LogCollectCoinLevel1(int coin) {
+    if (IsReady()) Log("collect_coin_lvl_1", {{"coin", coin}});
+}
+
+void Analytics::LogTimeWinLevel1(int time) {
+    if (IsReady()) Log("time_win_level_1", {{"time", time}});
+}
+
+void Analytics::LogTimeLoseLevel1(int time) {
+    if (IsReady()) Log("time_lose_level_1", {{"time", time}});
+}
+
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "services/analytics/TolvikRemoteConfig.h"
 
+#include <charconv>
 #include <map>
+#include <optional>
 
+#include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/outside/RemoteConfig.h"
@@ -33,17 +36,34 @@ const platform::RemoteConfig* Answering(std::string_view key) {
     return GetState().initSuccess && config.HasKey(key) ? &config : nullptr;
 }
 
+/// The cached text of `key` read whole as a number, with a point for decimals in every locale.
+template <class Number>
+std::optional<Number> CachedNumber(std::string_view key) {
+    const auto& cached = GetState().cachedConfig;
+    const auto found = cached.find(std::string(key));
+    if (found == cached.end()) return std::nullopt;
+    const std::string& text = found->second;
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
 void FetchComplete(const platform::FetchInfo& info) {
     if (GameService* service = GameService::Instance()) service->IsLoadRemoteConfigSucces = true;
     switch (info.status) {
         case platform::FetchStatus::Success:
             platform::Log::Info("Fetch completed successfully!");
-            platform::RemoteConfig::Instance().Activate(
-                [](bool) { platform::Log::Info("Remote data loaded and ready."); });
+            platform::RemoteConfig::Instance().Activate([](bool) {
+                platform::Log::Info(fmt::format("Remote data loaded and ready (last fetch time {}).",
+                                                platform::RemoteConfig::Instance().LastFetch().fetchTime));
+            });
             break;
         case platform::FetchStatus::Failure:
-            platform::Log::Info(info.failure == platform::FetchFailure::Throttled ? "Fetch throttled."
-                                                                                  : "Fetch failed for unknown reason");
+            if (info.failure == platform::FetchFailure::Throttled)
+                platform::Log::Info(fmt::format("Fetch throttled until {}", info.throttleEnd));
+            else if (info.failure == platform::FetchFailure::Error)
+                platform::Log::Info("Fetch failed for unknown reason");
             break;
         case platform::FetchStatus::Pending: platform::Log::Info("Latest Fetch call still pending."); break;
     }
@@ -94,6 +114,29 @@ float TolvikRemoteConfig::GetFloatConfig(std::string_view key, float defaultValu
 std::string TolvikRemoteConfig::GetStringConfig(std::string_view key, std::string_view defaultValue) {
     const platform::RemoteConfig* config = Answering(key);
     return config ? config->Text(key).value_or(std::string(defaultValue)) : std::string(defaultValue);
+}
+
+std::string TolvikRemoteConfig::CachedStringConfig(std::string_view key, std::string_view defaultValue) {
+    const auto& cached = GetState().cachedConfig;
+    const auto found = cached.find(std::string(key));
+    return found == cached.end() ? std::string(defaultValue) : found->second;
+}
+
+int TolvikRemoteConfig::CachedIntConfig(std::string_view key, int defaultValue) {
+    return CachedNumber<int>(key).value_or(defaultValue);
+}
+
+float TolvikRemoteConfig::CachedFloatConfig(std::string_view key, float defaultValue) {
+    return CachedNumber<float>(key).value_or(defaultValue);
+}
+
+bool TolvikRemoteConfig::CachedBoolConfig(std::string_view key, bool defaultValue) {
+    const std::optional<int> value = CachedNumber<int>(key);
+    return value ? *value == 1 : defaultValue;
+}
+
+void TolvikRemoteConfig::OnLoadConfig(const std::map<std::string, std::string>* values) {
+    if (values) GetState().cachedConfig = *values;
 }
 
 }  // namespace game

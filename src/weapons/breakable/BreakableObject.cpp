@@ -3,14 +3,8 @@
 #include <algorithm>
 
 #include "core/Layers.h"
-#include "core/data/DataLevel.h"
-#include "core/flow/GameManager.h"
-#include "core/level/LevelManager.h"
-#include "core/util/VectorUlti.h"
-#include "pickups/collect/Collectible.h"
-#include "pickups/collect/CollectibleContainer.h"
+#include "core/services/Yielders.h"
 #include "pickups/collect/CollectibleParameter.h"
-#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,6 +12,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
+#include "weapons/breakable/PickupScatter.h"
 
 namespace game {
 
@@ -26,12 +21,6 @@ namespace {
 // Breaking pushes from the underside of the prop, below where it was hit.
 constexpr float kBreakHeight = -10.f;
 constexpr int kFullTurn = 360;
-
-bool IsKeyKind(const CollectibleParameter& kind) {
-    return std::any_of(kind.resources.begin(), kind.resources.end(), [](const CollectibleResource& resource) {
-        return resource.collectibleType == CollectibleType::Key;
-    });
-}
 
 }  // namespace
 
@@ -43,6 +32,10 @@ void BreakableObject::Awake() {
 }
 
 void BreakableObject::OnEnable() {
+    Reset();
+}
+
+void BreakableObject::Reset() {
     if (boxCollider) boxCollider->SetEnabled(true);
     if (navMeshObstacle) navMeshObstacle->SetEnabled(true);
     for (size_t i = 0; i < pieces.size() && i < poses.size(); ++i) {
@@ -100,30 +93,16 @@ void BreakableObject::ScaleToZero(platform::Rigidbody& piece) {
 }
 
 void BreakableObject::Scatter() {
-    const int count = int(collectibleParameters.size());
-    if (count == 0) return;
-    float angle = VectorUlti::GetAngleFromVector(-Node().Forward());
+    if (collectibleParameters.empty()) return;
+    std::vector<const CollectibleParameter*> kinds;
+    for (const auto& kind : collectibleParameters) kinds.push_back(kind.get());
     // Whole degrees: seven pickups are 51 degrees apart, not 51.43.
-    const int step = kFullTurn / count;
-    for (int i = 0; i < count; ++i) {
-        const platform::Vec3 point = Node().Position() + VectorUlti::GetVectorFromAngle(angle) * kScatterDistance;
-        platform::NavMeshHit hit;
-        if (platform::NavMesh::SamplePosition(point, kScatterMeshReach, hit)) {
-            Drop(collectibleParameters[size_t(i)].get(), hit.position);
-        }
-        angle += float(step);
-    }
+    PickupScatter::Ring(Node(), float(kFullTurn / int(kinds.size())), kinds);
 }
 
-void BreakableObject::Drop(const CollectibleParameter* kind, const platform::Vec3& target) {
-    GameManager* root = GameManager::Instance();
-    if (!kind || !root || root->IsLevelLoading()) return;
-    if (IsKeyKind(*kind) && root->GetDataLevel().isKeyCollected) return;
-    Collectible& pickup = root->CollectiblePool().GetCollectible(*kind, true);
-    pickup.Node().SetPosition(Node().Position());
-    platform::tween::Jump(pickup.Node(), target, kDropJumpHeight, 1, kDropJumpSeconds).SetEase(platform::Ease::InQuad);
-    pickup.Respawn();
-    if (LevelManager* level = root->CurrentLevelManager()) level->Collectibles().emplace_back(&pickup);
+platform::Routine BreakableObject::DelayedBreak(platform::Vec3 impactPosition, float seconds) {
+    co_await Yielders::Get(seconds);
+    Break(impactPosition);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 
 namespace platform {
 class BoxCollider;
@@ -24,12 +25,6 @@ public:
     /// Game seconds before a broken piece shrinks away, and how long it shrinks.
     static constexpr float kShrinkDelay = 3.f;
     static constexpr float kShrinkSeconds = 1.5f;
-    /// Scattered pickups land this far from the prop, on the navigation mesh within `kScatterMeshReach`.
-    static constexpr float kScatterDistance = 5.f;
-    static constexpr float kScatterMeshReach = 15.f;
-    /// The dropped pickup's jump onto its point.
-    static constexpr float kDropJumpHeight = 10.f;
-    static constexpr float kDropJumpSeconds = 1.f;
 
     SoundManager::BreakableObjectSound breakSound = SoundManager::BreakableObjectSound::pots;
     /// Centre of the explosion force.
@@ -48,6 +43,10 @@ public:
     virtual void Break(const platform::Vec3& impactPosition);
     /// Shrinks a broken piece away.
     virtual void ScaleToZero(platform::Rigidbody& piece);
+    /// Breaks after `seconds` of game time; for the caller to run.
+    platform::Routine DelayedBreak(platform::Vec3 impactPosition, float seconds);
+    /// Intact again: collider and obstacle on, every piece back in its place, still and kinematic.
+    void Reset();
 
 protected:
     void Awake() override;
@@ -62,8 +61,8 @@ private:
         platform::Vec3 scale;
     };
 
+    /// The drop list, one each, on a ring in whole-degree steps.
     void Scatter();
-    void Drop(const CollectibleParameter* kind, const platform::Vec3& target);
 
     std::vector<Pose> poses;
 };

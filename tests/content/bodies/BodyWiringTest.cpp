@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "characters/Character.h"
@@ -102,8 +104,14 @@ TEST_F(BodyWiringTest, EveryRolesBodyLivesTakesItsRoleAnimatesAndDiesIntoARagdol
         }
         EXPECT_EQ(character.Node().Require<game::CharacterWeaponManager>().IsNull(), !armed) << "the role's weapon";
         EXPECT_TRUE(character.aliveAnimator->CurrentState().IsName("Idle"));
+        ASSERT_EQ(character.attackSound.size(), 2u);
+        EXPECT_TRUE(character.attackSound[0] && character.attackSound[1] && character.dieSound && character.stepSound)
+            << "the body has a voice of its own";
         character.aliveAnimator->SetTrigger("Attack");
     }
+    const auto voiceOf = [&cast](int index) { return std::ranges::find(cast, index, &Spawned::index)->character; };
+    EXPECT_NE(voiceOf(0)->dieSound, voiceOf(1)->dieSound) << "a human does not die with a killer's cry";
+    EXPECT_NE(voiceOf(0)->stepSound, voiceOf(1)->stepSound);
     StepSeconds(0.05f);
     for (const Spawned& body : cast) {
         SCOPED_TRACE(game::ToString(body.role));
@@ -163,6 +171,13 @@ TEST_F(BodyWiringTest, TheNextBotShowsAFaceThatADeathKnocksOff) {
     EXPECT_TRUE(isAFace) << "the picture wears one of the faces";
     EXPECT_TRUE(face.Node().Require<platform::Rigidbody>().IsKinematic());
     EXPECT_EQ(player.Node().GetInChildren<game::NextBotController>(), nullptr) << "only the NextBot has a face";
+
+    Character& nextBotPlayer = Spawn(1, Role::NextBot, {6.f, 0.f, 0.f}, true);
+    nextBotPlayer.SetPerspective(game::Perspective::FirstPerson);
+    EXPECT_FALSE(nextBotPlayer.Node().At("Picture").IsActiveInHierarchy())
+        << "a NextBot player does not look through the back of its own face";
+    nextBotPlayer.SetPerspective(game::Perspective::ThirdPerson);
+    EXPECT_TRUE(nextBotPlayer.Node().At("Picture").IsActiveInHierarchy());
 
     const float before = face.Node().Position().y;
     nextBot.Die(&player);

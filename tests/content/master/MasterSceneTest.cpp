@@ -47,7 +47,7 @@ Level SmallLevel(std::string_view controller) {
         "cast": [{{"role": "NextBot", "amount": 1}}, {{"role": "Swordsman", "amount": 2}}], "spawns": ["S"],
         "lobbyCamera": {{"at": [0, 30, -30], "lookAt": [0, 0]}},
         "map": ["########", "#......#", "#.S....#", "#......#", "#......#", "#......#", "#......#", "########"],
-        "placements": [{{"kind": "landmark", "at": "S", "model": "well"}}]}})",
+        "placements": []}})",
                                           controller),
                               "levels/yard.json"));
 }

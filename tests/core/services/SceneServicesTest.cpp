@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/services/EventBroker.h"
+#include "core/services/ObjectPooling.h"
 #include "core/services/PrefabStorage.h"
 #include "core/services/SimplePool.h"
 #include "core/services/Singleton.h"
@@ -203,6 +204,19 @@ TEST_F(SceneServicesTest, WaitsAreSharedByDurationRoundedToHundredths) {
     EXPECT_FLOAT_EQ(Yielders::Get(2.f).seconds, 2.f);
     EXPECT_NE(&Yielders::Get(0.13f), &Yielders::Get(0.14f));
     EXPECT_EQ(Yielders::Get(1.f).kind, platform::Wait::Kind::GameSeconds);
+}
+
+TEST(ObjectPoolingTest, TheLastStoredComesFirstAndTheNullTestAnswersTheOppositeOfItsName) {
+    ObjectPooling<int> pool(4);
+    EXPECT_FALSE(pool.IsStackPoolNull()) << "empty";
+    EXPECT_EQ(pool.New(), std::nullopt);
+    pool.Store(1);
+    pool.Store(2);
+    EXPECT_TRUE(pool.IsStackPoolNull()) << "holding objects";
+    EXPECT_EQ(pool.New(), 2);
+    EXPECT_EQ(pool.Count(), 1u);
+    pool.RemovePool();
+    EXPECT_EQ(pool.Count(), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/level/LevelManager.h"
+#include "pickups/quest/SideQuest.h"
 #include "pickups/quest/SideQuestManager.h"
 #include "platform/scene/GameObject.h"
 #include "support/WorldTest.h"
@@ -19,7 +20,7 @@ protected:
         for (int i = 0; i < 4; ++i) {
             platform::GameObject& quest = object.CreateChild("quest");
             quest.SetActive(false);
-            quests->quests.emplace_back(&quest);
+            quests->quests.emplace_back(&quest.Add<game::SideQuest>());
         }
     }
 
@@ -34,11 +35,11 @@ TEST_F(SideQuestManagerTest, AKillerGetsTheFirstQuestAfterTheDelayAndItHidesAndS
     EXPECT_EQ(quests->CurrentQuest(), -1);
     StepSeconds(0.3f);
     ASSERT_EQ(quests->CurrentQuest(), 0);
-    EXPECT_TRUE(quests->quests[0]->IsActiveSelf());
+    EXPECT_TRUE(quests->quests[0]->Node().IsActiveSelf());
     quests->Hide();
-    EXPECT_FALSE(quests->quests[0]->IsActiveSelf());
+    EXPECT_FALSE(quests->quests[0]->Node().IsActiveSelf());
     quests->Show();
-    EXPECT_TRUE(quests->quests[0]->IsActiveSelf());
+    EXPECT_TRUE(quests->quests[0]->Node().IsActiveSelf());
 }
 
 TEST_F(SideQuestManagerTest, AHumanDrawsEveryOtherQuestOnceBeforeAnyAgain) {
@@ -54,6 +55,14 @@ TEST_F(SideQuestManagerTest, AHumanDrawsEveryOtherQuestOnceBeforeAnyAgain) {
 
     platform::GameObject::Create("second").Add<game::SideQuestManager>();
     EXPECT_EQ(game::SideQuestManager::Instance(), quests) << "the first manager stays in force";
+}
+
+TEST_F(SideQuestManagerTest, AHumanStartsNoQuestWhenOnlyTheKillersOneIsThere) {
+    level->playerRole = game::Role::Human;
+    quests->quests.resize(1);
+    quests->Init();
+    EXPECT_EQ(quests->CurrentQuest(), -1);
+    EXPECT_FALSE(quests->quests[0]->Node().IsActiveSelf());
 }
 
 }  // namespace

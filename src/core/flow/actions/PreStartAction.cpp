@@ -52,6 +52,15 @@ void PreStartAction::TransformCharactersToZombie(const std::vector<Character*>& 
     }
 }
 
+void PreStartAction::ModifyAliveCharacters(const std::vector<Character*>& characters) {
+    const bool isTutorial = gameManager->GetDataLevel().levelType == LevelType::Tutorial;
+    for (Character* character : characters) {
+        if (!character->IsAlive() || character->IsOutsider()) continue;
+        character->SetCanDie(isTutorial);
+        if (platform::GameObject* barrier = character->protectionBarrier.Get()) barrier->SetActive(!isTutorial);
+    }
+}
+
 void PreStartAction::OnUpdate() {
     timeCountDownLeft -= platform::Time::Delta();
     // Play begins, and this frame's countdown work still runs.

@@ -24,6 +24,9 @@ public:
     void OnExit() override;
     /// Gives the living killers among `characters` the plain look.
     virtual void TransformCharactersToZombie(const std::vector<Character*>& characters);
+    /// Nothing calls it. On a tutorial level the living cast among `characters` can die and hides its shield; on any
+    /// other level it cannot die and shows it.
+    void ModifyAliveCharacters(const std::vector<Character*>& characters);
 
 protected:
     GameManager* gameManager;
