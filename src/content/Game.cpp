@@ -11,6 +11,7 @@
 #include "content/pickups/PickupPlacer.h"
 #include "content/pickups/Pickups.h"
 #include "content/props/PropPlacers.h"
+#include "content/screens/MetaScreens.h"
 #include "content/screens/ServiceScreens.h"
 #include "content/splash/SplashScene.h"
 #include "content/weapons/Hazards.h"
@@ -44,12 +45,13 @@ void FillEffects(const MasterParts& parts) {
     parts.game.fxWinPrefab = WinEffectTemplate();
 }
 
-constexpr std::array<MasterArea, 6> kMasterAreas{&FillBodies,
+constexpr std::array<MasterArea, 7> kMasterAreas{&FillBodies,
                                                  &FillEffects,
                                                  &FillWeaponPickers,
                                                  &Pickups::Fill,
                                                  &PropPlacers::FillMaster,
-                                                 &ServiceScreens::BuildMasterServices};
+                                                 &ServiceScreens::BuildMasterServices,
+                                                 &MetaScreens::FillTables};
 
 /// What builds each kind of placement that the level files use.
 const Placers& GamePlacers() {

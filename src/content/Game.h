@@ -9,6 +9,8 @@ class SceneManager;
 
 namespace content {
 
+struct Level;
+
 inline constexpr int kSplashScene = 0;
 inline constexpr int kMasterScene = 1;
 /// The bonus levels start here, then come the tutorials and then the normal levels.
@@ -17,6 +19,9 @@ inline constexpr int kFirstLevelScene = 2;
 /// Fills the build list with the game's scenes: the splash scene, the master scene, then the bonus, tutorial and
 /// normal levels.
 void BuildGame(platform::SceneManager& scenes);
+/// As the other, with each level scene built from what `levelOf` makes of its file's path: a road of levels made for
+/// trying one part of the game.
+void BuildGame(platform::SceneManager& scenes, const std::function<Level(const std::string&)>& levelOf);
 
 struct Level;
 

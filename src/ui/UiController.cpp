@@ -11,6 +11,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "ui/ingame/UILevelInfo.h"
+#include "ui/popup/PopupRewardEndGame.h"
+#include "ui/screens/LuckyWheel.h"
 #include "ui/screens/PopupChestKey.h"
 #include "ui/screens/ReloadGun.h"
 #include "ui/screens/UiLose.h"
@@ -60,6 +62,17 @@ void UiController::OpenUiLose() {
 
 void UiController::OpenUiShowRole() {
     ShowScreen(uiShowRole);
+}
+
+void UiController::OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type) {
+    PopupRewardEndGame* dialog = popupRewardEndGame.Get();
+    if (!dialog || dialog->IsShow()) return;
+    dialog->Show(true, true);
+    dialog->Init(reward, type);
+}
+
+void UiController::OpenLuckyWheel() {
+    ShowScreen(luckeyWheel);
 }
 
 void UiController::OpenPopupChestKey(const RewardEndGame& reward) {

@@ -96,7 +96,7 @@ TEST_F(LevelRoadTest, AWinLoadsTheNextLevelAndARestartKeepsIt) {
         state = road->Hunt(kLifeFrames);
         if (state["result"] != "Lose") break;
         road->StepUntilState("END_GAME");
-        road->PressWhenPressable("UiLose/Revive");
+        road->PressWhenPressable("UiLose/btnRevive");
         road->StepUntilState("IN_GAME");
     }
     ASSERT_EQ(state["result"], "Win") << state.dump();
@@ -147,7 +147,7 @@ TEST_F(LevelRoadTest, ADoubleTapLoadsOneLevelAndGoingHomeLosesWithoutEndingTheLe
                         std::string(game::ToString(root.GameStateController().CurrentGameState)));
     });
     road->PressWhenPressable("Controls/Pause");
-    road->PressWhenPressable("UIPauseGame/Box/Home");
+    road->PressWhenPressable("UIPauseGame/HomeBtn");
     EXPECT_EQ(heard, Json::array({"Lose in IN_GAME"}));
     const Json home = road->StepUntilState("LOBBY");
     EXPECT_EQ(home["level"], lobby["level"]) << "the same level again";

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/Driver.h"
+#include "support/Hunt.h"
 #include "support/TempFolder.h"
 
 namespace test {
@@ -97,17 +98,7 @@ protected:
             state = driver.State();
             if (state["result"] != "NotDecided") break;
             const ordered_json& at = state["characters"][0]["position"];
-            // A killer that strikes from close by, when there is one: a thrower next to its victim barely hurts it.
-            const ordered_json* target = nullptr;
-            for (const ordered_json& body : state["characters"]) {
-                if (body["human"] == true || body["alive"] == false) continue;
-                const std::string role = body["role"];
-                const bool isRanged = role == "Thrower" || role.starts_with("RangedZombie");
-                if (!target || (!isRanged && ((*target)["role"] == "Thrower" ||
-                                              (*target)["role"].get<std::string>().starts_with("RangedZombie")))) {
-                    target = &body;
-                }
-            }
+            const ordered_json* target = test::KillerToMeet(state);
             if (!target) break;
             const double dx = at[0].get<double>() - previous[0].get<double>();
             const double dz = at[2].get<double>() - previous[2].get<double>();
@@ -145,7 +136,7 @@ protected:
 
         const ordered_json ended = StepUntilState("END_GAME");
         EXPECT_EQ(ended["result"], "Lose");
-        for (int frame = 0; frame < kPatienceFrames && !IsPressable("UiLose/Retry"); ++frame) driver.Step(1);
+        for (int frame = 0; frame < kPatienceFrames && !IsPressable("UiLose/btnRevive"); ++frame) driver.Step(1);
         EXPECT_EQ(TextOf("UiLose/Title"), "YOU LOSE");
         return lobby;
     }
@@ -155,9 +146,14 @@ protected:
 };
 
 TEST_F(MatchEndTest, APlayerWhoMeetsTheKillersLosesAndRetriesTheSameLevel) {
+    // The first display level offers only its free revive, so the same scene is played as the second.
+    driver.SetPreference("DataLevel", ordered_json::parse(R"({"bonusLevelIndex":0,"bonusStepInterstitialIndex":0,)"
+                                                          R"("displayLevel":2,"isKeyCollected":false,"level":1,)"
+                                                          R"("levelCountToBonus":3,"levelType":1})")
+                                          .dump());
     const ordered_json lobby = LoseTheFirstLevel();
     ASSERT_FALSE(HasFailure());
-    PressWhenPressable("UiLose/Retry");
+    PressWhenPressable("UiLose/btnRetry");
 
     const ordered_json again = StepUntilState("LOBBY");
     EXPECT_EQ(again["result"], "NotDecided");
@@ -174,9 +170,11 @@ TEST_F(MatchEndTest, TheFirstLevelsReviveIsFreeAndPlaysOnWhereThePlayerFell) {
     LoseTheFirstLevel();
     ASSERT_FALSE(HasFailure());
     const ordered_json fallen = driver.State();
-    PressWhenPressable("UiLose/Revive");
+    PressWhenPressable("UiLose/btnRevive");
 
-    const ordered_json revived = StepUntilState("REVIVE");
+    StepUntilState("REVIVE");
+    driver.Step(1);  // the body stands up in the frame after the revive
+    const ordered_json revived = driver.State();
     EXPECT_EQ(revived["result"], "NotDecided");
     EXPECT_EQ(revived["characters"][0]["alive"], true);
     EXPECT_EQ(revived["level"], fallen["level"]);

@@ -169,6 +169,10 @@ TEST_F(InLevelTest, TheStealthBoxSeatsThePlayerWhileItStandsStill) {
     EXPECT_TRUE(box.IsInStealthMode()) << "the player stands still";
     EXPECT_FALSE(player.CanDie());
     EXPECT_GE(player.GetCollector().GetResource(CollectibleType::ReduceDetectRange), 10001.f);
+    driver.Step(60 * 6 + 30);
+    EXPECT_TRUE(box.IsInStealthMode());
+    EXPECT_FLOAT_EQ(player.GetCollector().GetResource(CollectibleType::ReduceDetectRange), 0.f)
+        << "the hiding lasts the grant's amount from sitting down";
 
     // The stick pushed ahead walks the player out of its seat.
     driver.Execute("touch 1 down 220 525");
@@ -180,7 +184,7 @@ TEST_F(InLevelTest, TheStealthBoxSeatsThePlayerWhileItStandsStill) {
     EXPECT_FLOAT_EQ(player.GetCollector().GetResource(CollectibleType::ReduceDetectRange), 0.f);
     driver.Execute("touch 1 up 220 445");
 
-    driver.Step(60 * 23);
+    driver.Step(60 * 17);
     EXPECT_FALSE(box.IsActiveAndEnabled()) << "the box goes back to its pool when the grant ends";
 }
 

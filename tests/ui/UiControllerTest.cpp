@@ -9,6 +9,7 @@
 #include "platform/widgets/Text.h"
 #include "support/WorldTest.h"
 #include "ui/UiController.h"
+#include "ui/popup/PopupRewardEndGame.h"
 #include "ui/screens/UiShowRole.h"
 #include "ui/screens/UiWin.h"
 
@@ -34,6 +35,14 @@ protected:
         roleObject.SetActive(false);
         ui->uiShowRole = &roleObject.Add<game::UiShowRole>();
 
+        platform::GameObject& dialogObject = object.CreateChild("dialog");
+        dialog = &dialogObject.Add<game::PopupRewardEndGame>();
+        dialog->txtCoinReplace = &dialogObject.CreateChild("amount").Add<platform::Text>();
+        dialog->btnClaim = &dialogObject.CreateChild("claim").Add<platform::Button>();
+        dialog->btnClose = &dialogObject.CreateChild("close").Add<platform::Button>();
+        dialogObject.SetActive(false);
+        ui->popupRewardEndGame = dialog;
+
         ui->loading = &object.CreateChild("loading");
         ui->loading->SetActive(false);
 
@@ -50,6 +59,7 @@ protected:
 
     game::UiController* ui = nullptr;
     game::UiWin* win = nullptr;
+    game::PopupRewardEndGame* dialog = nullptr;
     platform::MeshRenderer* lensRenderer = nullptr;
     std::shared_ptr<platform::Material> lensMaterial;
 };
@@ -58,11 +68,29 @@ TEST_F(UiControllerTest, TheWinScreenOpensWithTheLevelsCoinsAndItsEffectFollows)
     ui->OpenUiWin(25);
     EXPECT_TRUE(win->IsShow());
     EXPECT_TRUE(win->Node().IsActiveSelf());
-    EXPECT_EQ(win->txtCoin->GetText(), "收集 25");
+    EXPECT_EQ(win->txtCoin->GetText(), "COLLECT 25");
     EXPECT_EQ(win->txtCoinBonus->GetText(), "+75") << "three times on a level that is not a bonus level";
     EXPECT_FALSE(win->objFx->IsActiveSelf());
     StepSeconds(0.6f);
     EXPECT_TRUE(win->objFx->IsActiveSelf());
+}
+
+TEST_F(UiControllerTest, ASecondPrizeIsDroppedWhileTheRewardDialogIsShown) {
+    game::RewardEndGame first;
+    first.Type = game::TypeEquipment::COIN;
+    first.NumberCoinReplace = 300;
+    game::RewardEndGame second = first;
+    second.NumberCoinReplace = 450;
+    ui->OpenPopupReward(first, game::TypeDialogReward::LUCKY_WHEEL);
+    ui->OpenPopupReward(second, game::TypeDialogReward::END_GAME);
+    EXPECT_EQ(dialog->txtCoinReplace->GetText(), "+300");
+    EXPECT_EQ(dialog->Reward().NumberCoinReplace, 300);
+    EXPECT_TRUE(dialog->btnClaim->Node().IsActiveSelf()) << "still laid out for the wheel";
+    EXPECT_FALSE(dialog->btnClose->Node().IsActiveSelf());
+    dialog->OnBackPressed();
+    ui->OpenPopupReward(second, game::TypeDialogReward::END_GAME);
+    EXPECT_EQ(dialog->txtCoinReplace->GetText(), "+450") << "once closed, the next prize shows";
+    EXPECT_TRUE(dialog->btnClose->Node().IsActiveSelf());
 }
 
 TEST_F(UiControllerTest, TheRoleScreenAndTheLoadingOverlayOpenAndClose) {

@@ -226,7 +226,8 @@ StealthBox* StealthResourseProcessor::GetStealthBox() {
 }
 
 void StealthResourseProcessor::EnterStealthMode(Character& who) {
-    if (!IsAvailable() || &who != &collector->GetCharacter()) return;
+    // Behaviours report standing still every frame: the hiding counts from sitting down, not from the last report.
+    if (isInStealthMode || !IsAvailable() || &who != &collector->GetCharacter()) return;
     who.SetCanDie(false);
     isInStealthMode = true;
     if (StealthBox* box = GetStealthBox()) box->EnterStealthMode();
@@ -234,7 +235,8 @@ void StealthResourseProcessor::EnterStealthMode(Character& who) {
 }
 
 void StealthResourseProcessor::LeaveStealthMode(Character& who) {
-    if (&who != &collector->GetCharacter()) return;
+    // Moving is reported every frame too; a wearer that is not sitting keeps whatever else protects it.
+    if (!isInStealthMode || &who != &collector->GetCharacter()) return;
     who.SetCanDie(true);
     isInStealthMode = false;
     if (StealthBox* box = GetStealthBox()) box->DisableStealthMode();

@@ -1,9 +1,13 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "characters/Health.h"
+#include "characters/behaviour/AttackOverTransition.h"
 #include "characters/behaviour/CharacterFSM.h"
 #include "characters/behaviour/PatrolBehaviour.h"
 #include "characters/movers/AIAttack.h"
+#include "characters/movers/AIDestinationReachedTransision.h"
 #include "characters/movers/AIDodger.h"
 #include "characters/movers/AIFinishPath.h"
 #include "characters/movers/AIMoveToPosition.h"
@@ -18,6 +22,7 @@
 #include "characters/movers/NotSeenTransition.h"
 #include "characters/movers/PanicOverTransition.h"
 #include "characters/movers/PanicTransition.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
 #include "weapons/CombatWorld.h"
 
@@ -162,6 +167,60 @@ TEST_F(MoverTest, AWallBetweenItAndThePlayerHidesACharacterUntilItIsSeenAgain) {
     Step();
     machine.Update();
     EXPECT_NE(machine.activeMoveBehaviour, hiding);
+}
+
+// A walk to a point ends on arrival; an attack ends when the character stops attacking; a character heard nearby
+// sends a panicking one off until its run is done.
+TEST_F(MoverTest, WalksAttacksAndFlightsEndByTheirTransitions) {
+    Level(Role::Human);
+    Floor(40.f);
+    Step();
+    Character& walker = Fighter(Role::Human, {0.f, 0.f, 0.f});
+    Step();
+    {
+        auto toPoint = std::make_unique<game::AIMoveToPosition>(walker);
+        auto after = std::make_unique<game::AIFinishPath>(walker);
+        toPoint->Transitions().push_back(std::make_unique<game::AIDestinationReachedTransision>(*toPoint, *after));
+        toPoint->SetPosition({5.f, 0.f, 5.f});
+        game::AIFinishPath* arrived = after.get();
+        std::vector<std::unique_ptr<game::MoveBehaviour>> set;
+        set.push_back(std::move(toPoint));
+        set.push_back(std::move(after));
+        HandSet mover(walker);
+        mover.Use(std::move(set));
+        EXPECT_TRUE(Run(mover, 5.f, [&] { return mover.ActiveMoveBehaviour() == arrived; }));
+        EXPECT_LT(platform::Distance(walker.Node().Position(), Vec3(5.f, 0.f, 5.f)), 1.f);
+    }
+    {
+        auto attack = std::make_unique<game::AIAttack>(walker);
+        game::AttackOverTransition over(*attack, *attack);
+        walker.SetIsAttacking(true);
+        EXPECT_FALSE(over.IsConditionFullfilled());
+        walker.SetIsAttacking(false);
+        EXPECT_TRUE(over.IsConditionFullfilled());
+    }
+    Character& chaser = Fighter(Role::ZombieA, walker.Node().Position() + Vec3(0.f, 0.f, 3.f));
+    Step();
+    auto calm = std::make_unique<game::AIFinishPath>(walker);
+    auto panic = std::make_unique<game::AIPanic>(walker);
+    calm->Transitions().push_back(std::make_unique<game::PanicTransition>(*calm, *panic));
+    panic->Transitions().push_back(std::make_unique<game::PanicOverTransition>(*panic, *calm));
+    game::AIPanic* flight = panic.get();
+    std::vector<std::unique_ptr<game::MoveBehaviour>> set;
+    set.push_back(std::move(calm));
+    set.push_back(std::move(panic));
+    HandSet mover(walker);
+    mover.Use(std::move(set));
+    EXPECT_TRUE(Run(mover, 1.f, [&] { return mover.ActiveMoveBehaviour() == flight; }));
+    EXPECT_EQ(flight->Chaser.Get(), &chaser) << "the nearest one heard";
+    // The flight's step is the movers' common one, which leaves the way to its own answer.
+    const Vec3 away = flight->GetNextPosition();
+    EXPECT_EQ(flight->Chaser.Get(), nullptr);
+    EXPECT_GT(platform::dot(walker.NavigationAgent().Destination() - walker.Node().Position(),
+                            walker.Node().Position() - chaser.Node().Position()),
+              0.f);
+    EXPECT_TRUE(std::isfinite(away.x));
+    EXPECT_TRUE(Run(mover, 1.f, [&] { return mover.ActiveMoveBehaviour() != flight; })) << "no chaser left";
 }
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include "ui/UiController.h"
 #include "ui/popup/PopupDialogCanvas.h"
 #include "ui/popup/WaitingCanvas.h"
+#include "ui/screens/UIUpgrade.h"
+#include "ui/screens/UiMainLobby.h"
 
 namespace {
 
@@ -156,7 +158,10 @@ TEST_F(MasterSceneTest, TheDesktopKeysPressThePanelsButtons) {
     platform::Scenes().Load(content::kMasterScene, platform::LoadMode::Single);
     StepSeconds(1.f);
     game::UiController& ui = *GameManager::Instance()->GetUiController();
-    // As play shows them, with the lobby's coins gone.
+    // As play shows them, with the lobby and its coins gone once the lobby has come up.
+    for (int frame = 0; frame < 600 && !ui.uiMainLobby->IsShow(); ++frame) Step();
+    ui.uiMainLobby->Show(false, true);
+    ui.uiUpgrade->Show(false, true);
     ui.uiCoin->SetActive(false);
     ui.canvasController->SetActive(true);
     ui.playerControllerCanvas->SetActive(true);

@@ -1,6 +1,10 @@
+#include <fstream>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "characters/Character.h"
 #include "characters/Health.h"
@@ -8,8 +12,10 @@
 #include "core/data/Profile.h"
 #include "core/flow/GameManager.h"
 #include "pickups/collect/Collector.h"
+#include "platform/outside/LocalAnalytics.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/scene/GameObject.h"
+#include "services/analytics/GameService.h"
 #include "support/WorldTest.h"
 #include "weapons/CharacterWeaponManager.h"
 
@@ -145,6 +151,27 @@ TEST_F(CollectorTest, OnlyTheNewestInvisibilityOfAStackLetsItsCharacterDieAgain)
     EXPECT_FALSE(body->CanDie()) << "an endless invisibility lasts until the store is cleared";
     store.Reset();
     EXPECT_TRUE(body->CanDie());
+}
+
+TEST_F(CollectorTest, ThePlayersFirstKeyLeavesBothKeyEvents) {
+    platform::GameObject::Create("service").Add<game::GameService>();
+    Step(3);
+    ASSERT_TRUE(game::GameService::Instance()->ServiceInitialized());
+    body->SetIsPlayer(true);
+    const int keys = root->GetProfile().GetKey();
+    for (int taken = 0; taken < 2; ++taken) Store().AddResource(Grant(CollectibleType::Key, 1.f, -1.f, 0));
+    EXPECT_EQ(root->GetProfile().GetKey(), keys + 2);
+
+    std::vector<std::string> events;
+    std::ifstream file(platform::LocalAnalytics::Local().File());
+    for (std::string line; std::getline(file, line);) {
+        const auto entry = nlohmann::json::parse(line);
+        if (entry.contains("event")) events.push_back(entry["event"].get<std::string>());
+    }
+    const int level = root->CurrentLevel();
+    EXPECT_EQ(events, (std::vector<std::string>{"collect_key_first_lvl_" + std::to_string(level),
+                                                "collect_key_second_lvl_" + std::to_string(level)}))
+        << "both on the first key, and once";
 }
 
 }  // namespace

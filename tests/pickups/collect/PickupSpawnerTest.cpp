@@ -16,6 +16,7 @@
 #include "pickups/collect/LineSpawner.h"
 #include "pickups/collect/PanicCollectible.h"
 #include "pickups/collect/RectangleSpawner.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 
@@ -212,6 +213,13 @@ TEST_F(PickupSpawnerTest, TheFleeingPickupRunsFromTheNearestCharacterItNoticesAn
             EXPECT_GT(farthest, 6.5f) << "a character that cannot be noticed leaves it wandering";
         }
     }
+
+    // A complete path is kept until its time is up or the pickup arrives.
+    const Vec3 destination = legs->Destination();
+    ASSERT_EQ(legs->GetPathStatus(), platform::PathStatus::Complete);
+    Step(10);
+    pickup.OnUpdate();
+    EXPECT_EQ(legs->Destination(), destination);
 
     pickup.GetCollected(&chaser.GetCollector());
     EXPECT_FALSE(legs->IsActiveAndEnabled()) << "a taken pickup stands still";

@@ -59,13 +59,27 @@ TEST_F(StealthTest, TheWearerSitsInItsBoxWhileItStandsStill) {
     EXPECT_TRUE(body.CanDie());
     EXPECT_FLOAT_EQ(Hiding(body), 0.f);
 
-    StandStill(body);
-    StepSeconds(5.5f);
+    for (int frame = 0; frame < 60 * 5 + 30; ++frame) {
+        StandStill(body);  // as behaviours report it, every frame
+        Step();
+    }
+    EXPECT_TRUE(box.IsInStealthMode());
     EXPECT_FLOAT_EQ(Hiding(body), 0.f) << "the hiding lasts the grant's amount from sitting down";
     StepSeconds(16.f);
     EXPECT_TRUE(WornBoxes().empty()) << "the box goes when the grant ends";
     StandStill(body);
     EXPECT_TRUE(body.CanDie()) << "an unequipped effect hears no more";
+}
+
+TEST_F(StealthTest, WalkingInABoxKeepsAShieldsProtection) {
+    Character& body = Body(game::Role::Human);
+    ASSERT_TRUE(body.GetCollector().AddResource(kStealth));
+    ASSERT_TRUE(body.GetCollector().AddResource({CollectibleType::Shield, 1.f, 30.f, 1}));
+    for (int frame = 0; frame < 10; ++frame) {
+        Walk(body);
+        Step();
+    }
+    EXPECT_FALSE(body.CanDie()) << "moving is reported every frame, and it is no reason to be mortal again";
 }
 
 TEST_F(StealthTest, DeathRenewalAndTheLevelEndTakeTheBoxAwayAtOnce) {
