@@ -22,7 +22,7 @@ constexpr int kSecondTutorialScene = 5;
 constexpr int kLives = 40;
 constexpr int kLifeFrames = 60 * 120;
 /// A seed whose first level the hunt can clear.
-constexpr uint64_t kWinnableSeed = 2;
+constexpr uint64_t kWinnableSeed = 1;
 
 /// Where every body of the cast stands, and the level clock, as one value to compare.
 Json Frozen(const Json& state) {

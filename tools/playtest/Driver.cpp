@@ -39,6 +39,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/WidgetSystem.h"
+#include "playtest/Bot.h"
 #include "services/settings/ServiceSettings.h"
 
 namespace playtest {
@@ -120,6 +121,7 @@ constexpr std::array<std::pair<std::string_view, AdFill>, 3> kAdFills{{
     {"interstitial", AdFill::Interstitial},
     {"none", AdFill::None},
 }};
+constexpr std::array<std::pair<std::string_view, bool>, 2> kBotStates{{{"on", true}, {"off", false}}};
 constexpr std::array<std::pair<std::string_view, bool>, 2> kAppStates{{{"foreground", true}, {"background", false}}};
 
 /// The finger that `press` taps with, clear of those that a script is likely to use.
@@ -160,7 +162,7 @@ struct Command {
 
 constexpr size_t kToLineEnd = std::numeric_limits<size_t>::max();
 
-const std::array<Command, 15> kCommands{{
+const std::array<Command, 16> kCommands{{
     {"quit", "quit", 1, 1, [](Driver& driver, const CommandLine&, ordered_json&) { driver.Quit(); }},
     {"step", "step FRAMES", 2, 2,
      [](Driver& driver, const CommandLine& line, ordered_json& answer) {
@@ -218,6 +220,10 @@ const std::array<Command, 15> kCommands{{
     {"app", "app background|foreground", 2, 2,
      [](Driver& driver, const CommandLine& line, ordered_json&) {
          driver.SetInForeground(ParseChoice(line[1], kAppStates, "the app"));
+     }},
+    {"bot", "bot on|off", 2, 2,
+     [](Driver& driver, const CommandLine& line, ordered_json&) {
+         driver.SetBot(ParseChoice(line[1], kBotStates, "the bot"));
      }},
     {"widgets", "widgets", 1, 1,
      [](Driver& driver, const CommandLine&, ordered_json& answer) { answer["widgets"] = driver.Widgets(); }},
@@ -290,6 +296,7 @@ ordered_json Driver::Execute(std::string_view text) {
 void Driver::Step(int frames) {
     platform::Application& running = App();
     for (int i = 0; i < frames; ++i) {
+        if (bot) bot->Act();
         running.RunFrame(kFrameSeconds);
         ++frame;
     }
@@ -470,7 +477,15 @@ void Driver::Shot(const std::filesystem::path& file) const {
     platform::SavePng(graphics->ReadFrame(), file);
 }
 
+void Driver::SetBot(bool isOn) {
+    App();
+    if (isOn && !bot) bot = std::make_unique<Bot>(*this);
+    if (!isOn) bot.reset();
+}
+
 void Driver::Quit() {
+    // The bot lifts its fingers while the game still runs.
+    bot.reset();
     // The device goes first, as it came after the application.
     graphics.reset();
     app.reset();

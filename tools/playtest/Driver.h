@@ -38,6 +38,8 @@ struct DriverOptions {
 enum class AdFill { None = 0, Interstitial = 1, Video = 2 };
 
 /// Runs the game from its first scene at a fixed frame time, acting on it only as a player and a device can.
+class Bot;
+
 class Driver {
 public:
     static constexpr float kFrameSeconds = 1.f / 60.f;
@@ -52,7 +54,11 @@ public:
     /// True once `quit` has ended the game.
     bool HasQuit() const { return !app; }
 
+    /// Runs `frames` frames; while the bot is on, it acts before each.
     void Step(int frames);
+    /// Lets the bot play matches, or stops it and lifts its fingers.
+    void SetBot(bool isOn);
+    bool IsBotOn() const { return bot != nullptr; }
     /// What the `state` command answers, without "ok".
     nlohmann::ordered_json State() const;
     /// `position` is in pixels from the top left of the screen.
@@ -96,6 +102,7 @@ private:
     DriverOptions options;
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<platform::Graphics> graphics;
+    std::unique_ptr<Bot> bot;
     int64_t frame = 0;
 };
 

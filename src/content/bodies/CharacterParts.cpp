@@ -93,6 +93,9 @@ WeaponType WeaponTypeOf(std::string_view path) {
     return WeaponType::None;
 }
 
+/// World units above the feet from which a body's melee cone looks out.
+constexpr float kConeHeight = 0.8f;
+
 }  // namespace
 
 void AddCharacterParts(GameObject& root, int bodyIndex, float eyeHeight) {
@@ -113,6 +116,9 @@ void AddCharacterParts(GameObject& root, int bodyIndex, float eyeHeight) {
     character.attackSound.resize(2);
     // Weapon view rays stop at walls, bodies and intact props.
     character.fovBlockLayer = platform::MaskOf(layers::kDefault, layers::kPlayer, layers::kBreakableObject);
+    // The cones look out at knee height, low enough to meet the smallest pot and clear of the ground: from the feet
+    // their rays would run along the ground, and a body standing on it, as the player's does, would see nothing.
+    character.fovMeshFilter = &root.CreateChild("Cone", {0.f, kConeHeight, 0.f});
 
     auto& view = root.CreateChild("View", {0.f, eyeHeight, 0.f}).Add<PerspectiveCamera>();
     for (MeshRenderer* renderer : layout.firstPersonRenderers) view.firstPersonRenderers.emplace_back(renderer);

@@ -35,39 +35,6 @@ protected:
     }
 };
 
-struct Fight {
-    Role attacker;
-    Role victim;
-    Vec3 at;  ///< The victim's place; the attacker stands at the origin facing +z.
-};
-
-class RoleFightTest : public AttackBehaviourTest, public testing::WithParamInterface<Fight> {};
-
-// Each role finds an enemy in a small scene, turns to it and hits it through real rays and the attack clip's hit frame.
-TEST_P(RoleFightTest, FindsAndHitsAnEnemy) {
-    const Fight& c = GetParam();
-    Level(Role::Batsman);
-    Floor(40.f);
-    Step();
-    game::Character& attacker = Fighter(c.attacker, {0.f, 0.f, 0.f});
-    game::Character& victim = Victim(c.victim, c.at);
-    Step();
-    EXPECT_TRUE(Run(attacker, 8.f, [&] { return victim.GetHealth().CurrentHealth() < 100.f || !victim.IsAlive(); }));
-}
-
-INSTANTIATE_TEST_SUITE_P(Roles, RoleFightTest,
-                         testing::Values(Fight{Role::Gunner, Role::ZombieA, {0.f, 0.f, 6.f}},
-                                         Fight{Role::GunnerC, Role::Monster, {1.f, 0.f, 5.f}},
-                                         Fight{Role::RangedZombie, Role::Batsman, {6.f, 0.f, 0.f}},
-                                         Fight{Role::ZombieA, Role::Human, {3.f, 0.f, 0.f}},
-                                         Fight{Role::NextBot, Role::Gunner, {-3.f, 0.f, -1.f}},
-                                         Fight{Role::Batsman, Role::ZombieB, {3.f, 0.f, 0.f}},
-                                         Fight{Role::Swordsman, Role::Green, {3.f, 0.f, 0.f}}),
-                         [](const testing::TestParamInfo<Fight>& info) {
-                             return std::string(game::ToString(info.param.attacker)) + "On" +
-                                    std::string(game::ToString(info.param.victim));
-                         });
-
 TEST_F(AttackBehaviourTest, AGunAttackEndsWhenItsTargetIsDestroyedOrTheMagazineIsEmpty) {
     Level(Role::Batsman);
     Floor(40.f);

@@ -1,0 +1,171 @@
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "playtest/Driver.h"
+#include "support/FirstRun.h"
+#include "support/TempFolder.h"
+
+namespace test {
+namespace {
+
+using nlohmann::ordered_json;
+
+/// Frames that any one step of the road may take: the loading of a level, a camera move, a reveal or a countdown.
+constexpr int kPatienceFrames = 60 * 20;
+/// Frames that a match may last before it counts as undecided.
+constexpr int kMatchFrames = 60 * 150;
+/// Frames between two looks at how the match stands.
+constexpr int kWatchFrames = 30;
+/// Frames that a decided match's end screen is watched with the bot on.
+constexpr int kEndFrames = 60 * 8;
+/// World units that the player must have walked in a match: it went after its enemies.
+constexpr double kLeastWalk = 5.0;
+/// The finger that taps the switch-weapon button, clear of the bot's own.
+constexpr int kTapFinger = 50;
+
+/// A fresh install played by the bot from the lobby on, by touches alone.
+class BotGame {
+public:
+    explicit BotGame(uint64_t seed) : driver({.dataFolder = data.Path(), .seed = seed}) {}
+
+    void Run(const std::string& line) {
+        const ordered_json answer = driver.Execute(line);
+        ASSERT_EQ(answer["ok"], true) << line << ": " << answer.dump();
+    }
+
+    ordered_json StepUntilState(std::string_view gameState) {
+        for (int frame = 0; frame < kPatienceFrames; ++frame) {
+            driver.Step(1);
+            const ordered_json state = driver.State();
+            if (state["gameState"] == gameState && state["loading"] == false) return state;
+        }
+        ADD_FAILURE() << "never in " << gameState << "; last state " << driver.State().dump();
+        return driver.State();
+    }
+
+    std::optional<ordered_json> Widget(std::string_view name) const {
+        for (const ordered_json& widget : driver.Widgets()) {
+            if (widget["name"] == name) return widget;
+        }
+        return std::nullopt;
+    }
+
+    /// Taps the panel button whose label is `label`, as a thumb does.
+    void Tap(std::string_view label) {
+        const std::optional<ordered_json> widget = Widget(label);
+        ASSERT_TRUE(widget) << label << " is not shown";
+        const ordered_json& rect = (*widget)["rect"];
+        const std::string at = std::to_string(rect["x"].get<double>() + rect["width"].get<double>() / 2) + " " +
+                               std::to_string(rect["y"].get<double>() + rect["height"].get<double>() / 2);
+        Run("touch " + std::to_string(kTapFinger) + " down " + at);
+        driver.Step(1);
+        Run("touch " + std::to_string(kTapFinger) + " up " + at);
+        driver.Step(2);
+    }
+
+    /// From the first run's screens and the lobby into the play of the level that the stored progress names.
+    ordered_json StartLevel() {
+        EXPECT_TRUE(StepToLobby(driver)) << "no lobby; last state " << driver.State().dump();
+        driver.Press("UiMainLobby/Play");
+        return StepUntilState("IN_GAME");
+    }
+
+    /// Lets the bot play until the match is decided; answers the state then, or the last one seen.
+    ordered_json PlayOut() {
+        Run("bot on");
+        ordered_json state = driver.State();
+        for (int frame = 0; frame < kMatchFrames && state["result"] == "NotDecided"; frame += kWatchFrames) {
+            driver.Step(kWatchFrames);
+            state = driver.State();
+        }
+        return state;
+    }
+
+    TempFolder data;
+    playtest::Driver driver;
+};
+
+double Walked(const ordered_json& from, const ordered_json& to) {
+    return std::hypot(to[0].get<double>() - from[0].get<double>(), to[2].get<double>() - from[2].get<double>());
+}
+
+/// The stored progress of a player who has won the first lesson: the second, where the player hunts, is next.
+constexpr std::string_view kPastTheFirstLesson =
+    R"({"level":2,"levelType":1,"levelCountToBonus":2,"bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
+    R"("displayLevel":2,"isKeyCollected":false})";
+
+/// Installs that a side may take to show what it must; each plays one match. Matches differ by install, as the
+/// cast, its places and the killers' roles are drawn.
+constexpr uint64_t kInstalls = 20;
+
+struct Side {
+    std::string_view progress;  ///< The stored level record; empty for a fresh install.
+    int switches;               ///< Taps on the switch-weapon button before play: 1 gives the gun.
+    std::string_view role;
+    bool mustWin;
+    bool mustLose;
+};
+
+class BotMatchTest : public testing::TestWithParam<Side> {};
+
+// The first lesson's player is a swordsman, and the switch-weapon button gives the gun; the second lesson's player
+// hunts. The bot goes after its enemies, keeps clear of killers that face it, and strikes, shoots or kills by touch.
+// Over a few installs it wins and loses; a decided match has a sound end, and the bot leaves the end screen to the
+// player.
+TEST_P(BotMatchTest, WinsAndLosesByTouch) {
+    const Side& c = GetParam();
+    int wins = 0;
+    int losses = 0;
+    for (uint64_t seed = 1; seed <= kInstalls && ((c.mustWin && wins == 0) || (c.mustLose && losses == 0)); ++seed) {
+        SCOPED_TRACE("install " + std::to_string(seed));
+        BotGame game(seed);
+        if (!c.progress.empty()) game.Run("pref DataLevel text " + std::string(c.progress));
+        const ordered_json start = game.StartLevel();
+        ASSERT_FALSE(testing::Test::HasFailure());
+        for (int tap = 0; tap < c.switches; ++tap) game.Tap("Controls/Buttons/Switch/SwitchLabel");
+        ASSERT_EQ(game.driver.State()["characters"][0]["role"], c.role);
+
+        const ordered_json decided = game.PlayOut();
+        EXPECT_EQ(decided["errors"], 0);
+        // A match that stays undecided has an enemy that nobody reaches; it proves nothing either way.
+        if (decided["result"] == "NotDecided") continue;
+        const bool isWin = decided["result"] == "Win";
+        (isWin ? wins : losses) += 1;
+        const ordered_json& player = decided["characters"][0];
+        EXPECT_EQ(player["alive"], isWin);
+        EXPECT_GT(Walked(start["characters"][0]["position"], player["position"]), kLeastWalk);
+        if (isWin) {
+            for (const ordered_json& body : decided["characters"]) {
+                if (body["human"] != player["human"]) {
+                    EXPECT_EQ(body["alive"], false) << body.dump();
+                }
+            }
+        }
+        const ordered_json ended = game.StepUntilState("END_GAME");
+        game.driver.Step(kEndFrames);
+        EXPECT_EQ(game.driver.State()["gameState"], "END_GAME") << "the bot leaves the screens alone";
+        EXPECT_EQ(game.driver.State()["level"], ended["level"]);
+    }
+    if (c.mustWin) {
+        EXPECT_GT(wins, 0) << "no win in " << kInstalls << " installs";
+    }
+    if (c.mustLose) {
+        EXPECT_GT(losses, 0) << "no loss in " << kInstalls << " installs";
+    }
+}
+
+// A gun held in the first lesson hits at a fifth of its damage, as the lesson's role is the swordsman's: the bot
+// loses there as a gunner, and wins only where the level's own role is a gun.
+INSTANTIATE_TEST_SUITE_P(Lessons, BotMatchTest,
+                         testing::Values(Side{{}, 0, "Swordsman", false, true}, Side{{}, 1, "Gunner", false, true},
+                                         Side{kPastTheFirstLesson, 0, "NextBot", true, false}),
+                         [](const testing::TestParamInfo<Side>& info) { return std::string(info.param.role); });
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,481 @@
+#include "playtest/Bot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "characters/Character.h"
+#include "characters/control/ManualMover.h"
+#include "characters/control/PlayerController.h"
+#include "core/camera/CameraConfig.h"
+#include "core/camera/CameraController.h"
+#include "core/camera/PerspectiveCamera.h"
+#include "core/flow/GameFSM.h"
+#include "core/flow/GameManager.h"
+#include "core/input/InputManager.h"
+#include "core/input/TouchButton.h"
+#include "core/level/EnumUti.h"
+#include "core/level/LevelManager.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "platform/widgets/WidgetSystem.h"
+#include "playtest/Driver.h"
+#include "weapons/CharacterWeaponManager.h"
+#include "weapons/ConeFOVWeapon.h"
+#include "weapons/RaycastWeapon.h"
+#include "weapons/ZombieWeapon.h"
+#include "weapons/data/GunData.h"
+
+namespace playtest {
+
+namespace {
+
+using platform::Vec2;
+using platform::Vec3;
+
+/// Where the fingers land, as fractions of the screen from the top left: the stick low on the left half, the look
+/// finger high on the right half, clear of the panel's buttons below it and of the pause button above it.
+constexpr Vec2 kStickLanding{0.17f, 0.72f};
+constexpr Vec2 kLookLanding{0.72f, 0.35f};
+/// Pixels that the thumb pushes the stick; any push walks at full speed.
+constexpr float kStickPush = 40.f;
+/// Pixels that the look finger may wander from where it landed before it lifts and lands again.
+constexpr Vec2 kLookRoom{250.f, 140.f};
+
+/// A person's thumb turns the view at most this fast, and eases in on the last part of a turn.
+constexpr float kMaxTurnDegreesPerSecond = 240.f;
+constexpr float kTurnEase = 0.3f;          ///< Of the turn left, per frame.
+constexpr float kFineTurnDegrees = 0.25f;  ///< The least step of an easing turn.
+/// Frames without a turn after which the view has settled on what the look area told it.
+constexpr int kSettleFrames = 15;
+/// The view's pitch that the bot keeps to, in degrees up: a little inside the look's own limits.
+constexpr float kLowestPitch = -80.f;
+constexpr float kHighestPitch = 20.f;
+/// Degrees below level that the bot looks while it walks.
+constexpr float kWalkPitch = -5.f;
+/// Frames that an enemy must be in view before the bot aims at it: a person's reaction; and frames that it goes on
+/// watching an enemy that it has lost from view.
+constexpr int kReactionFrames = 12;
+constexpr int kWatchFrames = 120;
+
+/// World units from a path corner at which it counts as reached, and frames between plans of the same walk.
+constexpr float kCornerReach = 0.6f;
+constexpr int kReplanFrames = 15;
+constexpr float kGoalMoved = 2.f;  ///< World units that the goal may move before the path is planned again.
+/// World units and frames over which the body must move while it walks, or it counts as stuck.
+constexpr float kStuckDistance = 0.3f;
+constexpr int kStuckFrames = 30;
+
+/// World units within which the bot counts as beside its target, frames beside it after which it gives the target
+/// up, frames for which it leaves it, and the world units by which such a target counts as farther than it is.
+constexpr float kBesideDistance = 4.f;
+constexpr int kGiveUpFrames = 60 * 5;
+constexpr int64_t kGiveUpFor = 60 * 20;
+constexpr float kGivenUpPenalty = 1000.f;
+/// A gunner walks up to this share of its gun's range from an enemy in view, and stands there shooting.
+constexpr float kShootReach = 0.8f;
+/// World units beyond the reach of a killer that faces it at which the bot backs away from it, and beyond that, in
+/// which it waits for the killer to turn away before it walks up to strike.
+constexpr float kSafety = 8.f;
+constexpr float kWaitRoom = 3.f;
+/// World units beyond the reach of a killer that faces it inside which a gunner backs away as it shoots.
+constexpr float kGunnerRoom = 20.f;
+/// World units inside its own reach at which a fighter stops walking up.
+constexpr float kStrikeMargin = 0.5f;
+/// Degrees beyond the edge of a killer's cone at which it counts as facing the bot: it turns fast.
+constexpr float kConeMargin = 60.f;
+/// World units that a human without a weapon keeps from the killers.
+constexpr float kFleeDistance = 15.f;
+/// World units ahead that a retreat is tried on the navigation mesh, and the turns tried away from straight back.
+constexpr float kRetreatProbe = 8.f;
+constexpr std::array<float, 11> kRetreatTurns{0.f, 25.f, -25.f, 50.f, -50.f, 75.f, -75.f, 100.f, -100.f, 130.f, -130.f};
+
+/// The heading of a ground direction, in degrees: 0 faces +z and 90 faces +x.
+float YawOf(const Vec3& direction) {
+    return std::atan2(direction.x, direction.z) * platform::kRadToDeg;
+}
+
+Vec3 Flat(const Vec3& v) {
+    return {v.x, 0.f, v.z};
+}
+
+float FlatDistance(const Vec3& a, const Vec3& b) {
+    return platform::Length(Flat(a - b));
+}
+
+const game::CameraConfig& LookSettings() {
+    static const game::CameraConfig defaults;
+    const game::GameManager* root = game::GameManager::Instance();
+    return root && root->cameraConfig ? *root->cameraConfig : defaults;
+}
+
+game::Weapon* WeaponOf(const game::Character& body) {
+    const game::CharacterWeaponManager* weapons = body.GetCharacterWeaponManager();
+    return weapons ? weapons->GetWeapon() : nullptr;
+}
+
+/// How far a melee weapon's cone reaches from its holder, in world units; 0 for other weapons.
+float ReachOf(const game::Character& body) {
+    auto* cone = dynamic_cast<game::ConeFOVWeapon*>(WeaponOf(body));
+    return cone ? cone->FieldOfView().ViewDistance() : 0.f;
+}
+
+/// Where shots and eyes meet a body: the middle of its capsule.
+Vec3 AimPoint(const game::Character& body) {
+    if (const platform::CharacterController* capsule = body.GetCharacterController()) return capsule->WorldCenter();
+    return body.Node().Position() + platform::kUp;
+}
+
+/// The main camera, which first-person play looks through.
+const platform::GameObject* Eye() {
+    const game::GameManager* root = game::GameManager::Instance();
+    const game::CameraController* rig = root ? root->MainCamera() : nullptr;
+    const platform::Camera* camera = rig ? rig->MainCamera() : nullptr;
+    return camera ? &camera->Node() : nullptr;
+}
+
+/// Whether the view ray from `eye` to the body's middle meets the body first, as the weapons' rays would.
+bool Sees(const game::Character& player, const Vec3& eye, const game::Character& body) {
+    const Vec3 toward = AimPoint(body) - eye;
+    const float distance = platform::Length(toward);
+    if (distance <= 0.f) return true;
+    const auto hit = platform::Physics::Raycast(eye, toward / distance, distance + 1.f, player.FOVBlockLayer());
+    return hit && hit->collider && &hit->collider->Node().Root() == &body.Node().Root();
+}
+
+/// The screen box of the shown widget drawn by `object`, as its centre in pixels from the top left.
+std::optional<Vec2> CentreOf(const platform::GameObject& object) {
+    for (const platform::WidgetInfo& widget : platform::WidgetSystem::List()) {
+        if (widget.object == &object) return widget.topLeft + widget.size / 2.f;
+    }
+    return std::nullopt;
+}
+
+Vec2 ScreenPixels() {
+    const platform::Vec2i size = platform::Input::ScreenSize();
+    return {float(size.x), float(size.y)};
+}
+
+}  // namespace
+
+Bot::~Bot() {
+    Release();
+}
+
+void Bot::Act() {
+    ++frames;
+    game::GameManager* root = game::GameManager::Instance();
+    game::LevelManager* level = game::LevelManager::Instance();
+    game::Character* player = level ? level->Player() : nullptr;
+    const game::PlayerController* panel = game::PlayerController::Instance();
+    const bool isPlaying = root && level && player && panel && player->IsAlive() &&
+                           root->GameStateController().CurrentGameState == game::GameState::IN_GAME &&
+                           level->Result() == game::LevelResult::NotDecided && panel->Node().IsActiveInHierarchy() &&
+                           platform::Time::Scale() > 0.f;
+    if (!isPlaying) {
+        Release();
+        yaw.reset();
+        pitch.reset();
+        path.clear();
+        pathFrame = -1;
+        seen = nullptr;
+        watched = nullptr;
+        return;
+    }
+    Play(*player);
+}
+
+void Bot::Play(game::Character& player) {
+    if (button.isDown) Lift(kButtonFinger, button);
+
+    const game::Role role = player.GetRole();
+    game::Weapon* weapon = WeaponOf(player);
+    Style style = Style::Flee;
+    if (!game::EnumUti::IsHuman(role)) {
+        style = Style::Hunt;
+    } else if (dynamic_cast<game::RaycastWeapon*>(weapon)) {
+        style = Style::Shoot;
+    } else if (dynamic_cast<game::ConeFOVWeapon*>(weapon)) {
+        style = Style::Strike;
+    }
+
+    const std::optional<Target> target = ChooseTarget(player);
+    // An enemy that the bot stands beside for long without its end is out of reach, walled in or up on something:
+    // the bot leaves it for a while and goes after the others.
+    if (target && FlatDistance(target->position, player.Node().Position()) < kBesideDistance) {
+        if (++besideFrames > kGiveUpFrames) {
+            givenUp = target->character;
+            givenUpUntil = frames + kGiveUpFor;
+            besideFrames = 0;
+        }
+    } else {
+        besideFrames = 0;
+    }
+    const Vec3 direction = Walk(player, target, style);
+    Steer(player, direction);
+
+    // It aims at an enemy that it has seen for a person's reaction time, and otherwise looks where it walks.
+    const platform::GameObject* eye = Eye();
+    const game::Character* enemy = target ? target->character : nullptr;
+    const bool isInView = eye && enemy && Sees(player, eye->Position(), *enemy);
+    seenFrames = isInView && enemy == seen ? seenFrames + 1 : isInView ? 1 : 0;
+    seen = isInView ? enemy : nullptr;
+    // An enemy lost behind a body or a bump for a moment is still watched, as a person keeps an eye on what chases.
+    if (seenFrames >= kReactionFrames) watched = enemy;
+    unseenFrames = isInView ? 0 : unseenFrames + 1;
+    if (enemy != watched || unseenFrames > kWatchFrames) watched = nullptr;
+    if (eye && enemy && enemy == watched) {
+        const Vec3 toward = AimPoint(*enemy) - eye->Position();
+        Look(player, YawOf(toward), std::atan2(toward.y, platform::Length(Flat(toward))) * platform::kRadToDeg);
+    } else if (platform::Length(direction) > 0.f) {
+        Look(player, YawOf(direction), kWalkPitch);
+    } else if (target) {
+        Look(player, YawOf(target->position - player.Node().Position()), kWalkPitch);
+    } else {
+        Look(player, player.Node().LocalEulerAngles().y, kWalkPitch);
+    }
+
+    // A body that pushes on but does not move is caught on something: it jumps and plans its walk again.
+    const Vec3 at = player.Node().Position();
+    if (platform::Length(direction) == 0.f) {
+        lastSpot = at;
+        lastSpotFrame = frames;
+    } else if (frames - lastSpotFrame >= kStuckFrames) {
+        if (FlatDistance(at, lastSpot) < kStuckDistance) {
+            TapJump();
+            pathFrame = -1;
+        }
+        lastSpot = at;
+        lastSpotFrame = frames;
+    }
+}
+
+std::optional<Bot::Target> Bot::ChooseTarget(const game::Character& player) const {
+    const game::LevelManager* level = game::LevelManager::Instance();
+    const bool isHuman = game::EnumUti::IsHuman(player.GetRole());
+    const Vec3 at = player.Node().Position();
+    std::optional<Target> best;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const platform::Ref<game::Character>& entry : level->Characters()) {
+        game::Character* body = entry.Get();
+        if (!body || body == &player || !body->IsAlive() || !body->CanDie()) continue;
+        if (game::EnumUti::IsHuman(body->GetRole()) == isHuman) continue;
+        // One given up on comes last.
+        const float penalty = body == givenUp && frames < givenUpUntil ? kGivenUpPenalty : 0.f;
+        const float distance = platform::Distance(at, body->Node().Position()) + penalty;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = Target{.kind = TargetKind::Enemy, .character = body, .position = body->Node().Position()};
+        }
+    }
+    return best;
+}
+
+Vec3 Bot::Walk(const game::Character& player, const std::optional<Target>& target, Style style) {
+    const Vec3 at = player.Node().Position();
+    // The nearest living killer that kills by touch and could turn on the bot: close, and facing it. How close is
+    // measured between the bodies' surface and the tip of the killer's reach, as its cone measures.
+    const game::Character* killer = nullptr;
+    float killerGap = std::numeric_limits<float>::infinity();
+    bool isFacingBot = false;
+    if (game::EnumUti::IsHuman(player.GetRole())) {
+        for (const platform::Ref<game::Character>& entry : game::LevelManager::Instance()->Characters()) {
+            const game::Character* body = entry.Get();
+            if (!body || !body->IsAlive() || game::EnumUti::IsHuman(body->GetRole())) continue;
+            auto* claws = dynamic_cast<game::ZombieWeapon*>(WeaponOf(*body));
+            if (!claws) continue;
+            const Vec3 toward = Flat(at - body->Node().Position());
+            const float gap = platform::Length(toward) - player.Size() - claws->FieldOfView().ViewDistance();
+            if (gap >= killerGap) continue;
+            killer = body;
+            killerGap = gap;
+            const float off = platform::Angle(Flat(body->Node().Forward()), toward);
+            isFacingBot = off < claws->FieldOfView().FovAngle() / 2.f + kConeMargin;
+        }
+    }
+    const bool isThreatened = killer && isFacingBot && killerGap < kSafety;
+
+    switch (style) {
+        case Style::Hunt: return target ? PathToward(at, target->position) : Vec3(0.f);
+        case Style::Flee:
+            return killer && killerGap < kFleeDistance ? AwayFrom(at, killer->Node().Position()) : Vec3(0.f);
+        case Style::Shoot: {
+            // Backing away while it shoots buys the time that a charging killer takes to fall.
+            if (killer && isFacingBot && killerGap < kGunnerRoom) return AwayFrom(at, killer->Node().Position());
+            if (killer && killerGap < kSafety) return AwayFrom(at, killer->Node().Position());
+            if (!target) return Vec3(0.f);
+            const platform::GameObject* eye = Eye();
+            const bool isInView = eye && target->character && Sees(player, eye->Position(), *target->character);
+            const auto* gun = dynamic_cast<const game::RaycastWeapon*>(WeaponOf(player));
+            const float reach = gun && gun->Data() ? gun->Data()->Range() * kShootReach : 0.f;
+            if (isInView && FlatDistance(at, target->position) < reach) return Vec3(0.f);
+            return PathToward(at, target->position);
+        }
+        case Style::Strike: {
+            // Strikes at what does not face it, and gives way to what does.
+            if (isThreatened) return AwayFrom(at, killer->Node().Position());
+            if (!target) return Vec3(0.f);
+            const float gap = FlatDistance(at, target->position) - target->character->Size();
+            const bool isWaiting = target->character == killer && isFacingBot && killerGap < kSafety + kWaitRoom;
+            if (!isWaiting && gap > ReachOf(player) - kStrikeMargin) return PathToward(at, target->position);
+            return Vec3(0.f);
+        }
+    }
+    return Vec3(0.f);
+}
+
+Vec3 Bot::PathToward(const Vec3& from, const Vec3& goal) {
+    const bool isStale =
+        pathFrame < 0 || frames - pathFrame >= kReplanFrames || FlatDistance(goal, pathGoal) > kGoalMoved;
+    if (isStale) {
+        platform::NavMeshPath plan;
+        platform::NavMeshHit start;
+        platform::NavMeshHit end;
+        const Vec3 walkFrom = platform::NavMesh::SamplePosition(from, 2.f, start) ? start.position : from;
+        const Vec3 walkTo = platform::NavMesh::SamplePosition(goal, 4.f, end) ? end.position : goal;
+        path.clear();
+        if (platform::NavMesh::CalculatePath(walkFrom, walkTo, plan)) path = plan.corners;
+        pathGoal = goal;
+        pathFrame = frames;
+    }
+    while (!path.empty() && FlatDistance(path.front(), from) < kCornerReach) path.erase(path.begin());
+    const Vec3 next = path.empty() ? goal : path.front();
+    const Vec3 toward = Flat(next - from);
+    return platform::Length(toward) > 0.f ? platform::Normalize(toward) : Vec3(0.f);
+}
+
+Vec3 Bot::AwayFrom(const Vec3& from, const Vec3& danger) const {
+    Vec3 back = Flat(from - danger);
+    back = platform::Length(back) > 0.f ? platform::Normalize(back) : platform::kForward;
+    // The way with the most open ground, favouring straight back: a wall or a corner behind is where it is caught.
+    Vec3 best = back;
+    float bestScore = -std::numeric_limits<float>::infinity();
+    std::optional<Vec3> friendly;
+    float friendDistance = std::numeric_limits<float>::infinity();
+    for (const platform::Ref<game::Character>& entry : game::LevelManager::Instance()->Characters()) {
+        const game::Character* body = entry.Get();
+        if (!body || body->IsPlayer() || !body->IsAlive() || !game::EnumUti::IsHuman(body->GetRole())) continue;
+        const Vec3 toward = Flat(body->Node().Position() - from);
+        if (platform::Length(toward) > 0.f && platform::Length(toward) < friendDistance) {
+            friendDistance = platform::Length(toward);
+            friendly = platform::Normalize(toward);
+        }
+    }
+    for (float turn : kRetreatTurns) {
+        const Vec3 direction = platform::AngleAxis(turn, platform::kUp) * back;
+        platform::NavMeshHit hit;
+        const Vec3 end = from + direction * kRetreatProbe;
+        const float open =
+            platform::NavMesh::Raycast(from, end, hit) ? FlatDistance(hit.position, from) : kRetreatProbe;
+        float score = open * (1.5f + std::cos(turn * platform::kDegToRad));
+        // Toward friends, who keep a chasing killer busy.
+        if (friendly) score += kRetreatProbe * platform::dot(direction, *friendly);
+        if (score > bestScore) {
+            bestScore = score;
+            best = direction;
+        }
+    }
+    return best;
+}
+
+void Bot::Look(const game::Character& player, float wantedYaw, float wantedPitch) {
+    const game::PerspectiveCamera* head = player.GetPerspectiveCamera();
+    if (!yaw || framesSinceTurn >= kSettleFrames) {
+        yaw = player.Node().LocalEulerAngles().y;
+        pitch = head ? game::ManualMover::PitchOf(head->Node()) : 0.f;
+    }
+    const float maxStep = kMaxTurnDegreesPerSecond * Driver::kFrameSeconds;
+    const auto stepOf = [&](float left) {
+        const float limit = std::min(maxStep, std::max(kFineTurnDegrees, std::abs(left) * kTurnEase));
+        return std::clamp(left, -limit, limit);
+    };
+    const float yawStep = stepOf(platform::DeltaAngle(*yaw, wantedYaw));
+    const float pitchStep = stepOf(std::clamp(wantedPitch, kLowestPitch, kHighestPitch) - *pitch);
+    if (std::abs(yawStep) < 0.01f && std::abs(pitchStep) < 0.01f) {
+        ++framesSinceTurn;
+        return;
+    }
+
+    const Vec2 screen = ScreenPixels();
+    if (!look.isDown) {
+        Put(kLookFinger, look, screen * kLookLanding);
+        return;
+    }
+    // The look area turns by the share of the screen that the finger crossed, times the sensitivity.
+    const game::CameraConfig& settings = LookSettings();
+    const Vec2 drag{yawStep * screen.x / (100.f * settings.SensitivityX()),
+                    -pitchStep * screen.y / (100.f * settings.SensitivityY())};
+    const Vec2 next = look.at + drag;
+    if (std::abs(next.x - look.landing.x) > kLookRoom.x || std::abs(next.y - look.landing.y) > kLookRoom.y) {
+        Lift(kLookFinger, look);
+        return;
+    }
+    Put(kLookFinger, look, next);
+    *yaw += yawStep;
+    *pitch += pitchStep;
+    framesSinceTurn = 0;
+}
+
+void Bot::Steer(const game::Character& player, const Vec3& direction) {
+    if (platform::Length(direction) == 0.f) {
+        if (stick.isDown) Lift(kStickFinger, stick);
+        return;
+    }
+    const Vec2 screen = ScreenPixels();
+    if (!stick.isDown) {
+        Put(kStickFinger, stick, screen * kStickLanding);
+        return;
+    }
+    // A stick that the game has centred and let go of answers nothing until the thumb lands again.
+    if (stick.at != stick.landing && game::InputManager::GetMoveInput() == Vec2(0.f)) {
+        Lift(kStickFinger, stick);
+        return;
+    }
+    const platform::GameObject& body = player.Node();
+    const Vec2 push{platform::dot(direction, body.Right()), platform::dot(direction, body.Forward())};
+    const Vec2 unit = platform::Length(push) > 0.f ? platform::Normalize(push) : Vec2(0.f, 1.f);
+    // Up the screen is forward.
+    Put(kStickFinger, stick, stick.landing + Vec2(unit.x, -unit.y) * kStickPush);
+}
+
+void Bot::TapJump() {
+    // A finger that lands on the right half takes the look area when it is free, so the jump waits for the look
+    // finger to hold it.
+    const game::PlayerController* panel = game::PlayerController::Instance();
+    if (button.isDown || !look.isDown || !panel || !panel->JumpButton) return;
+    if (const std::optional<Vec2> centre = CentreOf(panel->JumpButton->Node())) Put(kButtonFinger, button, *centre);
+}
+
+void Bot::Put(int fingerId, Finger& finger, const Vec2& position) {
+    if (!finger.isDown) {
+        driver->Touch(fingerId, platform::TouchPhase::Began, position);
+        finger = {.isDown = true, .landing = position, .at = position};
+        return;
+    }
+    driver->Touch(fingerId, platform::TouchPhase::Moved, position);
+    finger.at = position;
+}
+
+void Bot::Lift(int fingerId, Finger& finger) {
+    if (!finger.isDown) return;
+    if (driver->HasQuit()) {
+        finger.isDown = false;
+        return;
+    }
+    driver->Touch(fingerId, platform::TouchPhase::Ended, finger.at);
+    finger.isDown = false;
+}
+
+void Bot::Release() {
+    Lift(kStickFinger, stick);
+    Lift(kLookFinger, look);
+    Lift(kButtonFinger, button);
+}
+
+}  // namespace playtest

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/math/Math.h"
+
+namespace game {
+class Character;
+}  // namespace game
+
+namespace playtest {
+
+class Driver;
+
+/// Plays the player's side of a match. It reads the world, but acts only as a person does: through the thumb stick,
+/// the look area and the panel's buttons, with real touches. It walks navigation paths to its targets, turns at a
+/// human pace, keeps its distance from killers that kill by touch, and as a killer hunts the humans down. Outside a
+/// running match it lifts its fingers and leaves the screens alone.
+class Bot {
+public:
+    explicit Bot(Driver& driver) : driver(&driver) {}
+    ~Bot();
+    Bot(const Bot&) = delete;
+    Bot& operator=(const Bot&) = delete;
+
+    /// Reads the world and puts down, moves or lifts its fingers for the coming frame.
+    void Act();
+    /// Lifts every finger that it holds.
+    void Release();
+
+    /// The finger ids it touches with, clear of those that `press` and scripts use.
+    static constexpr int kStickFinger = 90;
+    static constexpr int kLookFinger = 91;
+    static constexpr int kButtonFinger = 92;
+
+private:
+    /// What the bot goes after. Enemies only so far; letters and weapon pickups join as further kinds.
+    enum class TargetKind : uint8_t { Enemy };
+    struct Target {
+        TargetKind kind = TargetKind::Enemy;
+        game::Character* character = nullptr;  ///< The enemy, for `Enemy`.
+        platform::Vec3 position{0.f};          ///< Where it stands, on the ground.
+    };
+    /// How the player's weapon wants the bot to meet an enemy.
+    enum class Style : uint8_t { Shoot, Strike, Hunt, Flee };
+
+    /// One finger on the screen, in pixels from the top left.
+    struct Finger {
+        bool isDown = false;
+        platform::Vec2 landing{0.f};
+        platform::Vec2 at{0.f};
+    };
+
+    /// One frame of a match: choose, walk, look.
+    void Play(game::Character& player);
+    /// The nearest living enemy that can die, one given up on only when there is no other.
+    std::optional<Target> ChooseTarget(const game::Character& player) const;
+    /// The world direction (on the ground) to walk this frame, or zero to stand.
+    platform::Vec3 Walk(const game::Character& player, const std::optional<Target>& target, Style style);
+    /// The ground direction toward `goal` along the navigation mesh.
+    platform::Vec3 PathToward(const platform::Vec3& from, const platform::Vec3& goal);
+    /// A ground direction away from `danger` that the navigation mesh lets the bot walk.
+    platform::Vec3 AwayFrom(const platform::Vec3& from, const platform::Vec3& danger) const;
+    /// Turns toward the yaw and pitch, no faster than a person's thumb.
+    void Look(const game::Character& player, float yaw, float pitch);
+    /// Pushes the stick toward a world direction, or lifts the thumb for zero.
+    void Steer(const game::Character& player, const platform::Vec3& direction);
+    /// Taps the jump button; the finger lifts on the next frame.
+    void TapJump();
+
+    /// Lands a finger at `position`, or moves it there when it is down.
+    void Put(int fingerId, Finger& finger, const platform::Vec2& position);
+    void Lift(int fingerId, Finger& finger);
+
+    Driver* driver;
+    Finger stick;
+    Finger look;
+    Finger button;
+    /// The view's yaw and pitch that the look area has been told, in degrees; unknown until the bot first looks.
+    std::optional<float> yaw;
+    std::optional<float> pitch;
+    int framesSinceTurn = 0;
+    /// The path being walked and when it was planned, in frames of play.
+    std::vector<platform::Vec3> path;
+    platform::Vec3 pathGoal{0.f};
+    int64_t frames = 0;
+    int64_t pathFrame = -1;
+    /// Where the body stood a while ago, to notice being stuck.
+    platform::Vec3 lastSpot{0.f};
+    int64_t lastSpotFrame = 0;
+    /// Frames that the enemy in view has been seen, so that aim starts after a person's reaction.
+    int seenFrames = 0;
+    const game::Character* seen = nullptr;
+    /// Frames spent beside the current target, and the target last given up on until a frame of play.
+    int besideFrames = 0;
+    const game::Character* givenUp = nullptr;
+    int64_t givenUpUntil = 0;
+    /// The enemy that the bot keeps aiming at, and the frames since it was last in view.
+    const game::Character* watched = nullptr;
+    int unseenFrames = 0;
+};
+
+}  // namespace playtest
