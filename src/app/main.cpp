@@ -6,7 +6,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "app/InputCheck.h"
 #include "content/Game.h"
 #include "platform/host/Host.h"
 #include "platform/render/Graphics.h"
@@ -19,7 +18,6 @@ int main(int argc, char** argv) {
     std::filesystem::path dataFolder = platform::DefaultDataFolder();
     std::string size = "1280x720";
     bool isFullscreen = false;
-    bool isInputCheck = false;
     cli.set_version_flag("--version", PROWL_VERSION);
     cli.add_option("--data", dataFolder, "Folder of the stored data")->capture_default_str();
     cli.add_option("--size", size, "Window size in pixels, WxH")
@@ -28,19 +26,13 @@ int main(int argc, char** argv) {
             return platform::ParseScreenSize(text) ? std::string() : "a size is WIDTHxHEIGHT, such as 1280x720";
         });
     cli.add_flag("--fullscreen", isFullscreen, "Fills the screen");
-    cli.add_flag("--input-check", isInputCheck,
-                 "Shows a plain picture that answers the keys and the mouse, in place of the game");
     CLI11_PARSE(cli, argc, argv);
     const platform::Vec2i screenSize = *platform::ParseScreenSize(size);
 
     try {
         platform::Application application({.dataFolder = dataFolder, .screenSize = screenSize});
         platform::Host host(application, {.size = screenSize, .isFullscreen = isFullscreen});
-        if (isInputCheck) {
-            app::BuildInputCheck(platform::Scenes());
-        } else {
-            content::BuildGame(platform::Scenes());
-        }
+        content::BuildGame(platform::Scenes());
         platform::Scenes().Load(content::kSplashScene, platform::LoadMode::Single);
         host.Run();
     } catch (const platform::GraphicsError& error) {

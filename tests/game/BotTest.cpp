@@ -72,7 +72,7 @@ public:
     /// From the first run's screens and the lobby into the play of the level that the stored progress names.
     ordered_json StartLevel() {
         EXPECT_TRUE(StepToLobby(driver)) << "no lobby; last state " << driver.State().dump();
-        driver.Press("UiMainLobby/Play");
+        driver.Press("UiMainLobby/btnHide");
         return StepUntilState("IN_GAME");
     }
 

@@ -68,7 +68,7 @@ TEST_F(UiControllerTest, TheWinScreenOpensWithTheLevelsCoinsAndItsEffectFollows)
     ui->OpenUiWin(25);
     EXPECT_TRUE(win->IsShow());
     EXPECT_TRUE(win->Node().IsActiveSelf());
-    EXPECT_EQ(win->txtCoin->GetText(), "COLLECT 25");
+    EXPECT_EQ(win->txtCoin->GetText(), "收集 25");
     EXPECT_EQ(win->txtCoinBonus->GetText(), "+75") << "three times on a level that is not a bonus level";
     EXPECT_FALSE(win->objFx->IsActiveSelf());
     StepSeconds(0.6f);

@@ -41,7 +41,7 @@ void UiWin::Init(int levelGold) {
     const LevelManager* level = LevelManager::Instance();
     ratioBonus = level && level->IsSpecialLevel() ? kRatioBonusSpecial : kRatioBonusNormal;
     if (objFx) objFx->SetActive(false);
-    if (txtCoin) txtCoin->SetText(fmt::format("COLLECT {0}", gold));
+    if (txtCoin) txtCoin->SetText(fmt::format("收集 {0}", gold));
     if (txtCoinBonus) txtCoinBonus->SetText(fmt::format("+{0}", gold * ratioBonus));
     if (btnX3Coin) btnX3Coin->Node().SetActive(true);
     if (btnCollectGold) btnCollectGold->interactable = true;

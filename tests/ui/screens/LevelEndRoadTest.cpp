@@ -18,7 +18,7 @@ TEST_F(LevelEndRoadTest, AWonLevelPaysItsCoinsOncePlainlyOrByTheBarAndTheRecordA
     WaitPressable("UiWin/btnCollectGold");
     // Coins picked up in the match are the player's already; the screen pays the level's on top.
     const int picked = Gold();
-    EXPECT_EQ(TextOf("UiWin/txtCoin"), "COLLECT 100") << "the level's coins, in the game's own words";
+    EXPECT_EQ(TextOf("UiWin/txtCoin"), "收集 100") << "the level's coins, in the game's own words";
     ShownAds("rewarded");
     Press("UiWin/btnCollectGold");
     EXPECT_FALSE(IsPressable("UiWin/btnCollectGold")) << "collect acts once";
