@@ -34,11 +34,11 @@ constexpr float kFallOutReach = 2.f;
 
 /// Who all grab weapons hold, ending with the application.
 struct Grabbed {
-    std::vector<platform::Ref<Character>> characters;
+    std::vector<platform::Ref<Character>> beingGrabbed;
 };
 
 std::vector<platform::Ref<Character>>& BeingGrabbed() {
-    auto& list = platform::AppState<Grabbed>().characters;
+    auto& list = platform::AppState<Grabbed>().beingGrabbed;
     std::erase_if(list, [](const platform::Ref<Character>& entry) { return !entry; });
     return list;
 }

@@ -47,6 +47,8 @@ public:
     void AddTargeted(Character& character) { targeted.push_back(&character); }
     bool IsTargeted(const Character& character) const;
     void ClearTargeted() { targeted.clear(); }
+    /// The bodies shot dead, in the order they fell.
+    const std::vector<platform::Ref<Character>>& TargetedCharacters() const { return targeted; }
     size_t TargetedCount() const { return targeted.size(); }
 
     /// Where a ray weapon looks from: the player's camera, else the character's view camera, else its cone holder or
