@@ -7,6 +7,16 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "characters/Character.h"
+#include "core/level/EnumUti.h"
+#include "core/level/LevelManager.h"
+#include "pickups/collect/Collectible.h"
+#include "pickups/collect/CollectibleParameter.h"
+#include "pickups/props/DoorController.h"
+#include "pickups/quest/LetterQuest.h"
+#include "pickups/quest/SideQuestManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "playtest/Driver.h"
 #include "support/FirstRun.h"
 #include "support/TempFolder.h"
@@ -44,6 +54,10 @@ public:
             driver.Step(1);
             const ordered_json state = driver.State();
             if (state["gameState"] == gameState && state["loading"] == false) return state;
+            // A level without a role of its own offers roles for a video: the player keeps the level's.
+            if (state["gameState"] == "CHOOSE_ROLE" && IsPressable(driver, "PopupChooseRole/btNoThanks")) {
+                driver.Press("PopupChooseRole/btNoThanks");
+            }
         }
         ADD_FAILURE() << "never in " << gameState << "; last state " << driver.State().dump();
         return driver.State();
@@ -112,6 +126,14 @@ struct Side {
     bool mustLose;
 };
 
+/// Whether the level's letter quest has all the letters of its word.
+bool HasTheWord() {
+    const game::SideQuestManager* quests = game::SideQuestManager::Instance();
+    if (!quests || quests->CurrentQuest() < 0) return false;
+    const auto* quest = dynamic_cast<const game::LetterQuest*>(quests->quests.at(size_t(quests->CurrentQuest())).Get());
+    return quest && !quest->Mission().empty() && quest->CollectedLetter() == int(quest->Mission().size());
+}
+
 class BotMatchTest : public testing::TestWithParam<Side> {};
 
 // The first lesson's player is a swordsman, and the switch-weapon button gives the gun; the second lesson's player
@@ -140,7 +162,8 @@ TEST_P(BotMatchTest, WinsAndLosesByTouch) {
         const ordered_json& player = decided["characters"][0];
         EXPECT_EQ(player["alive"], isWin);
         EXPECT_GT(Walked(start["characters"][0]["position"], player["position"]), kLeastWalk);
-        if (isWin) {
+        // A win is every enemy down, or else the letter quest's whole word.
+        if (isWin && !HasTheWord()) {
             for (const ordered_json& body : decided["characters"]) {
                 if (body["human"] != player["human"]) {
                     EXPECT_EQ(body["alive"], false) << body.dump();
@@ -166,6 +189,95 @@ INSTANTIATE_TEST_SUITE_P(Lessons, BotMatchTest,
                          testing::Values(Side{{}, 0, "Swordsman", false, true}, Side{{}, 1, "Gunner", false, true},
                                          Side{kPastTheFirstLesson, 0, "NextBot", true, false}),
                          [](const testing::TestParamInfo<Side>& info) { return std::string(info.param.role); });
+
+/// The stored progress of a player past both lessons: the first normal level, the old mill, is next.
+constexpr std::string_view kPastTheLessons =
+    R"({"level":1,"levelType":2,"levelCountToBonus":2,"bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
+    R"("displayLevel":3,"isKeyCollected":false})";
+
+/// Keeps the level's killers from attacking and takes the computer ones out of the match: they stand where they
+/// are and cannot die, so that nothing but the quest decides it.
+void SetKillersAside() {
+    game::LevelManager& level = *game::LevelManager::Instance();
+    level.canAIAttack = false;
+    for (const auto& body : level.Characters()) {
+        if (body && !body->IsPlayer() && !game::EnumUti::IsHuman(body->GetRole())) body->BeginReTransform();
+    }
+}
+
+/// The running letter quest, once the level has chosen it; null for another quest.
+const game::LetterQuest* ChosenLetterQuest(BotGame& game) {
+    game::SideQuestManager* quests = nullptr;
+    for (int frame = 0; frame < kPatienceFrames; ++frame) {
+        quests = game::SideQuestManager::Instance();
+        if (quests && quests->CurrentQuest() >= 0) break;
+        game.driver.Step(1);
+    }
+    if (!quests || quests->CurrentQuest() < 0) return nullptr;
+    return dynamic_cast<const game::LetterQuest*>(quests->quests.at(size_t(quests->CurrentQuest())).Get());
+}
+
+game::Collectible* LiveLetter() {
+    for (game::Collectible* pickup : platform::Scenes().FindAll<game::Collectible>()) {
+        if (pickup->parameter && pickup->parameter->IsLetterCollectible() && pickup->IsAlive()) return pickup;
+    }
+    return nullptr;
+}
+
+// With the killers set aside, the bot walks from letter to letter of the first lesson's quest, each far from the
+// last, until the whole word wins the level.
+TEST(BotQuestTest, CollectsTheQuestsLettersAndTheWordWinsTheLevel) {
+    BotGame game(1);
+    game.StartLevel();
+    ASSERT_FALSE(testing::Test::HasFailure());
+    SetKillersAside();
+    const game::LetterQuest* quest = ChosenLetterQuest(game);
+    ASSERT_NE(quest, nullptr) << "the lesson's human player draws the letter quest";
+    const size_t word = quest->Mission().size();
+    ASSERT_GT(word, 0u);
+
+    const ordered_json decided = game.PlayOut();
+    EXPECT_EQ(quest->CollectedLetter(), int(word)) << decided.dump();
+    EXPECT_EQ(decided["result"], "Win") << decided.dump();
+    EXPECT_EQ(decided["characters"][0]["alive"], true);
+    EXPECT_EQ(decided["errors"], 0);
+}
+
+// The old mill's north-west house is shut by a door; a letter laid inside it draws the bot to the door, which opens
+// to its look up close, and in through the doorway onto the letter. The killers stand aside, out of the fight.
+TEST(BotQuestTest, OpensTheClosedDoorOnItsWayAndWalksThrough) {
+    const platform::Vec3 kInHouse{-41.f, 0.f, 41.f};
+    const platform::Vec3 kDoorway{-32.f, 0.f, 30.f};
+    BotGame game(1);
+    game.Run("pref DataLevel text " + std::string(kPastTheLessons));
+    game.StartLevel();
+    ASSERT_FALSE(testing::Test::HasFailure());
+    ASSERT_EQ(game.driver.State()["characters"][0]["role"], "Gunner");
+    SetKillersAside();
+    game::LevelManager& level = *game::LevelManager::Instance();
+    game::DoorController* door = nullptr;
+    for (game::DoorController* each : platform::Scenes().FindAll<game::DoorController>()) {
+        const platform::Vec3 at = each->Node().Position();
+        if (std::hypot(at.x - kDoorway.x, at.z - kDoorway.z) < 6.f) door = each;
+    }
+    ASSERT_NE(door, nullptr);
+    ASSERT_FALSE(door->IsOpen());
+    const game::LetterQuest* quest = ChosenLetterQuest(game);
+    ASSERT_NE(quest, nullptr);
+    game::Collectible* letter = LiveLetter();
+    ASSERT_NE(letter, nullptr);
+    letter->Node().SetPosition({kInHouse.x, letter->Node().Position().y, kInHouse.z});
+
+    game.Run("bot on");
+    for (int frame = 0; frame < kMatchFrames && quest->CollectedLetter() == 0; frame += kWatchFrames) {
+        game.driver.Step(kWatchFrames);
+    }
+    EXPECT_TRUE(door->IsOpen());
+    EXPECT_EQ(quest->CollectedLetter(), 1);
+    const platform::Vec3 at = level.Player()->Node().Position();
+    EXPECT_GT(at.z, kDoorway.z) << "inside the house, at " << at.x << ", " << at.z;
+    EXPECT_EQ(game.driver.State()["errors"], 0);
+}
 
 }  // namespace
 }  // namespace test

@@ -17,12 +17,16 @@
 #include "core/input/TouchButton.h"
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
+#include "pickups/collect/Collectible.h"
+#include "pickups/collect/CollectibleParameter.h"
+#include "pickups/props/DoorController.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/WidgetSystem.h"
 #include "playtest/Driver.h"
@@ -72,6 +76,12 @@ constexpr float kGoalMoved = 2.f;  ///< World units that the goal may move befor
 constexpr float kStuckDistance = 0.3f;
 constexpr int kStuckFrames = 30;
 
+/// World units before a closed door's leaf at which the bot stands to walk at it, within which that spot counts as
+/// reached, and frames after which a door that does not open is left alone.
+constexpr float kDoorStand = 2.5f;
+constexpr float kDoorReach = 1.f;
+constexpr int64_t kDoorFrames = 60 * 8;
+
 /// World units within which the bot counts as beside its target, frames beside it after which it gives the target
 /// up, frames for which it leaves it, and the world units by which such a target counts as farther than it is.
 constexpr float kBesideDistance = 4.f;
@@ -107,6 +117,23 @@ Vec3 Flat(const Vec3& v) {
 
 float FlatDistance(const Vec3& a, const Vec3& b) {
     return platform::Length(Flat(a - b));
+}
+
+/// World units of a walk along the mesh from `from` to `to`, or none when the mesh does not join them.
+std::optional<float> WalkLength(const Vec3& from, const Vec3& to) {
+    platform::NavMeshPath plan;
+    if (!platform::NavMesh::CalculatePath(from, to, plan) || plan.status != platform::PathStatus::Complete) {
+        return std::nullopt;
+    }
+    float length = 0.f;
+    for (size_t i = 1; i < plan.corners.size(); ++i) length += platform::Distance(plan.corners[i - 1], plan.corners[i]);
+    return length;
+}
+
+/// The point of the mesh under `point`, or `point` itself off the mesh.
+Vec3 OnMesh(const Vec3& point, float reach) {
+    platform::NavMeshHit hit;
+    return platform::NavMesh::SamplePosition(point, reach, hit) ? hit.position : point;
 }
 
 const game::CameraConfig& LookSettings() {
@@ -184,6 +211,8 @@ void Bot::Act() {
         pitch.reset();
         path.clear();
         pathFrame = -1;
+        doorway.reset();
+        letter = nullptr;
         seen = nullptr;
         watched = nullptr;
         return;
@@ -205,12 +234,36 @@ void Bot::Play(game::Character& player) {
         style = Style::Strike;
     }
 
-    const std::optional<Target> target = ChooseTarget(player);
-    // An enemy that the bot stands beside for long without its end is out of reach, walled in or up on something:
+    // Whether the nearest enemy is in a fight with the bot: it aims at one that it has seen for a person's
+    // reaction time.
+    const std::optional<Target> enemyTarget = ChooseEnemy(player);
+    const platform::GameObject* eye = Eye();
+    const game::Character* enemy = enemyTarget ? enemyTarget->character : nullptr;
+    const bool isInView = eye && enemy && Sees(player, eye->Position(), *enemy);
+    seenFrames = isInView && enemy == seen ? seenFrames + 1 : isInView ? 1 : 0;
+    seen = isInView ? enemy : nullptr;
+    // An enemy lost behind a body or a bump for a moment is still watched, as a person keeps an eye on what chases.
+    if (seenFrames >= kReactionFrames) watched = enemy;
+    unseenFrames = isInView ? 0 : unseenFrames + 1;
+    if (enemy != watched || unseenFrames > kWatchFrames) watched = nullptr;
+    const bool isFighting = enemy && enemy == watched;
+
+    // Between fights a human goes for the quest's letter; a hunter takes one only on the way to its prey.
+    std::optional<Target> target = enemyTarget;
+    const Vec3 at = player.Node().Position();
+    if (game::Collectible* found = isFighting ? nullptr : LiveLetter()) {
+        const Vec3 spot = found->Node().Position();
+        const bool isOnTheWay = !enemyTarget || FlatDistance(at, spot) < FlatDistance(at, enemyTarget->position);
+        if (style != Style::Hunt || isOnTheWay) target = Target{.kind = TargetKind::Letter, .position = spot};
+    }
+    // A target that the bot stands beside for long without its end is out of reach, walled in or up on something:
     // the bot leaves it for a while and goes after the others.
-    if (target && FlatDistance(target->position, player.Node().Position()) < kBesideDistance) {
+    const void* targetId = !target                              ? nullptr
+                           : target->kind == TargetKind::Letter ? static_cast<const void*>(letter.Get())
+                                                                : static_cast<const void*>(target->character);
+    if (target && FlatDistance(target->position, at) < kBesideDistance) {
         if (++besideFrames > kGiveUpFrames) {
-            givenUp = target->character;
+            givenUp = targetId;
             givenUpUntil = frames + kGiveUpFor;
             besideFrames = 0;
         }
@@ -220,29 +273,19 @@ void Bot::Play(game::Character& player) {
     const Vec3 direction = Walk(player, target, style);
     Steer(player, direction);
 
-    // It aims at an enemy that it has seen for a person's reaction time, and otherwise looks where it walks.
-    const platform::GameObject* eye = Eye();
-    const game::Character* enemy = target ? target->character : nullptr;
-    const bool isInView = eye && enemy && Sees(player, eye->Position(), *enemy);
-    seenFrames = isInView && enemy == seen ? seenFrames + 1 : isInView ? 1 : 0;
-    seen = isInView ? enemy : nullptr;
-    // An enemy lost behind a body or a bump for a moment is still watched, as a person keeps an eye on what chases.
-    if (seenFrames >= kReactionFrames) watched = enemy;
-    unseenFrames = isInView ? 0 : unseenFrames + 1;
-    if (enemy != watched || unseenFrames > kWatchFrames) watched = nullptr;
-    if (eye && enemy && enemy == watched) {
+    // It looks at the enemy that it fights, and otherwise where it walks: up close to a door, that is the door.
+    if (eye && isFighting) {
         const Vec3 toward = AimPoint(*enemy) - eye->Position();
         Look(player, YawOf(toward), std::atan2(toward.y, platform::Length(Flat(toward))) * platform::kRadToDeg);
     } else if (platform::Length(direction) > 0.f) {
         Look(player, YawOf(direction), kWalkPitch);
     } else if (target) {
-        Look(player, YawOf(target->position - player.Node().Position()), kWalkPitch);
+        Look(player, YawOf(target->position - at), kWalkPitch);
     } else {
         Look(player, player.Node().LocalEulerAngles().y, kWalkPitch);
     }
 
     // A body that pushes on but does not move is caught on something: it jumps and plans its walk again.
-    const Vec3 at = player.Node().Position();
     if (platform::Length(direction) == 0.f) {
         lastSpot = at;
         lastSpotFrame = frames;
@@ -256,7 +299,7 @@ void Bot::Play(game::Character& player) {
     }
 }
 
-std::optional<Bot::Target> Bot::ChooseTarget(const game::Character& player) const {
+std::optional<Bot::Target> Bot::ChooseEnemy(const game::Character& player) const {
     const game::LevelManager* level = game::LevelManager::Instance();
     const bool isHuman = game::EnumUti::IsHuman(player.GetRole());
     const Vec3 at = player.Node().Position();
@@ -272,6 +315,49 @@ std::optional<Bot::Target> Bot::ChooseTarget(const game::Character& player) cons
         if (distance < bestDistance) {
             bestDistance = distance;
             best = Target{.kind = TargetKind::Enemy, .character = body, .position = body->Node().Position()};
+        }
+    }
+    return best;
+}
+
+game::Collectible* Bot::LiveLetter() {
+    const auto isLive = [this](const game::Collectible* pickup) {
+        return pickup && pickup->Node().IsActiveInHierarchy() && pickup->IsAlive() && pickup->parameter &&
+               pickup->parameter->IsLetterCollectible() && !(pickup == givenUp && frames < givenUpUntil);
+    };
+    // The quest lays one letter at a time, far off: a look now and then finds the next soon enough.
+    if (!isLive(letter.Get()) && (letterFrame < 0 || frames - letterFrame >= kReplanFrames)) {
+        letterFrame = frames;
+        letter = nullptr;
+        for (game::Collectible* pickup : platform::Scenes().FindAll<game::Collectible>()) {
+            if (isLive(pickup)) {
+                letter = pickup;
+                break;
+            }
+        }
+    }
+    return isLive(letter.Get()) ? letter.Get() : nullptr;
+}
+
+std::optional<Bot::Doorway> Bot::DoorToward(const Vec3& from, const Vec3& goal) const {
+    std::optional<Doorway> best;
+    float bestLength = std::numeric_limits<float>::infinity();
+    for (game::DoorController* door : platform::Scenes().FindAll<game::DoorController>()) {
+        if (door->IsOpen() || (door == doorGivenUp && frames < doorGivenUpUntil)) continue;
+        const platform::GameObject& hinge = door->Node();
+        const platform::Collider* leaf = hinge.Get<platform::Collider>();
+        const Vec3 middle = leaf ? leaf->WorldBounds().Center() : hinge.Position();
+        const Vec3 across = Flat(hinge.Forward());
+        if (platform::Length(across) == 0.f) continue;
+        // The leaf stands across its doorway: one side of it must join the bot, and the other the goal.
+        for (const float side : {1.f, -1.f}) {
+            const Vec3 before = OnMesh(middle + side * kDoorStand * platform::Normalize(across), kDoorStand);
+            const Vec3 beyond = OnMesh(middle - side * kDoorStand * platform::Normalize(across), kDoorStand);
+            const std::optional<float> toDoor = WalkLength(from, before);
+            const std::optional<float> fromDoor = toDoor ? WalkLength(beyond, goal) : std::nullopt;
+            if (!fromDoor || *toDoor + *fromDoor >= bestLength) continue;
+            bestLength = *toDoor + *fromDoor;
+            best = Doorway{.door = door, .before = before, .middle = middle};
         }
     }
     return best;
@@ -300,6 +386,15 @@ Vec3 Bot::Walk(const game::Character& player, const std::optional<Target>& targe
         }
     }
     const bool isThreatened = killer && isFacingBot && killerGap < kSafety;
+
+    if (target && target->kind == TargetKind::Letter) {
+        // On the way to a letter it still gives way to a killer that would catch it.
+        const bool isInDanger = style == Style::Flee    ? killer && killerGap < kFleeDistance
+                                : style == Style::Shoot ? killer && isFacingBot && killerGap < kGunnerRoom
+                                                        : isThreatened;
+        if (style != Style::Hunt && isInDanger) return AwayFrom(at, killer->Node().Position());
+        return PathToward(at, target->position);
+    }
 
     switch (style) {
         case Style::Hunt: return target ? PathToward(at, target->position) : Vec3(0.f);
@@ -331,16 +426,48 @@ Vec3 Bot::Walk(const game::Character& player, const std::optional<Target>& targe
 }
 
 Vec3 Bot::PathToward(const Vec3& from, const Vec3& goal) {
+    if (doorway) {
+        const game::DoorController* door = doorway->door.Get();
+        const bool isDone = !door || door->IsOpen();
+        if (isDone || (doorway->isClose && frames - doorway->since > kDoorFrames)) {
+            // A door that does not open to the look is left alone for a while.
+            if (!isDone) {
+                doorGivenUp = door;
+                doorGivenUpUntil = frames + kGiveUpFor;
+            }
+            doorway.reset();
+            pathFrame = -1;
+        } else if (!doorway->isClose && FlatDistance(from, doorway->before) > kDoorReach) {
+            return FollowPath(from, doorway->before);
+        } else {
+            // Up close it walks at the leaf, so that its view falls on it: the door opens to the player's look.
+            if (!doorway->isClose) doorway->since = frames;
+            doorway->isClose = true;
+            const Vec3 toward = Flat(doorway->middle - from);
+            return platform::Length(toward) > 0.f ? platform::Normalize(toward) : Vec3(0.f);
+        }
+    }
+    const Vec3 direction = FollowPath(from, goal);
+    if (pathFrame == frames && !isPathComplete) {
+        if ((doorway = DoorToward(OnMesh(from, 2.f), OnMesh(goal, 4.f)))) {
+            pathFrame = -1;
+            return PathToward(from, goal);
+        }
+    }
+    return direction;
+}
+
+Vec3 Bot::FollowPath(const Vec3& from, const Vec3& goal) {
     const bool isStale =
         pathFrame < 0 || frames - pathFrame >= kReplanFrames || FlatDistance(goal, pathGoal) > kGoalMoved;
     if (isStale) {
         platform::NavMeshPath plan;
-        platform::NavMeshHit start;
-        platform::NavMeshHit end;
-        const Vec3 walkFrom = platform::NavMesh::SamplePosition(from, 2.f, start) ? start.position : from;
-        const Vec3 walkTo = platform::NavMesh::SamplePosition(goal, 4.f, end) ? end.position : goal;
         path.clear();
-        if (platform::NavMesh::CalculatePath(walkFrom, walkTo, plan)) path = plan.corners;
+        isPathComplete = false;
+        if (platform::NavMesh::CalculatePath(OnMesh(from, 2.f), OnMesh(goal, 4.f), plan)) {
+            path = plan.corners;
+            isPathComplete = plan.status == platform::PathStatus::Complete;
+        }
         pathGoal = goal;
         pathFrame = frames;
     }

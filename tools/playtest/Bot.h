@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "platform/scene/Ref.h"
 
 namespace game {
 class Character;
+class Collectible;
+class DoorController;
 }  // namespace game
 
 namespace playtest {
@@ -16,8 +19,9 @@ class Driver;
 
 /// Plays the player's side of a match. It reads the world, but acts only as a person does: through the thumb stick,
 /// the look area and the panel's buttons, with real touches. It walks navigation paths to its targets, turns at a
-/// human pace, keeps its distance from killers that kill by touch, and as a killer hunts the humans down. Outside a
-/// running match it lifts its fingers and leaves the screens alone.
+/// human pace, keeps its distance from killers that kill by touch, and as a killer hunts the humans down. Between
+/// fights it walks onto the letters of the side quest, and it opens the closed doors that its way leads through by
+/// looking at them up close. Outside a running match it lifts its fingers and leaves the screens alone.
 class Bot {
 public:
     explicit Bot(Driver& driver) : driver(&driver) {}
@@ -36,12 +40,20 @@ public:
     static constexpr int kButtonFinger = 92;
 
 private:
-    /// What the bot goes after. Enemies only so far; letters and weapon pickups join as further kinds.
-    enum class TargetKind : uint8_t { Enemy };
+    /// What the bot goes after: an enemy, or the side quest's live letter. Weapon pickups may join as a further kind.
+    enum class TargetKind : uint8_t { Enemy, Letter };
     struct Target {
         TargetKind kind = TargetKind::Enemy;
         game::Character* character = nullptr;  ///< The enemy, for `Enemy`.
         platform::Vec3 position{0.f};          ///< Where it stands, on the ground.
+    };
+    /// A closed door that the walk leads through: the spot before it on the bot's side, and its leaf's middle.
+    struct Doorway {
+        platform::Ref<game::DoorController> door;
+        platform::Vec3 before{0.f};
+        platform::Vec3 middle{0.f};
+        bool isClose = false;  ///< It has reached the spot before the door and walks at the leaf...
+        int64_t since = 0;     ///< ...since this frame of play.
     };
     /// How the player's weapon wants the bot to meet an enemy.
     enum class Style : uint8_t { Shoot, Strike, Hunt, Flee };
@@ -56,11 +68,17 @@ private:
     /// One frame of a match: choose, walk, look.
     void Play(game::Character& player);
     /// The nearest living enemy that can die, one given up on only when there is no other.
-    std::optional<Target> ChooseTarget(const game::Character& player) const;
+    std::optional<Target> ChooseEnemy(const game::Character& player) const;
+    /// The side quest's letter lying in the level, looked for again every few frames; null when there is none.
+    game::Collectible* LiveLetter();
+    /// The closed door through which a walk from `from` reaches `goal` by the shortest way, when there is one.
+    std::optional<Doorway> DoorToward(const platform::Vec3& from, const platform::Vec3& goal) const;
     /// The world direction (on the ground) to walk this frame, or zero to stand.
     platform::Vec3 Walk(const game::Character& player, const std::optional<Target>& target, Style style);
-    /// The ground direction toward `goal` along the navigation mesh.
+    /// The ground direction toward `goal` along the navigation mesh, through the closed door in the way if any.
     platform::Vec3 PathToward(const platform::Vec3& from, const platform::Vec3& goal);
+    /// The ground direction along the planned corners toward `goal`, planning again when stale.
+    platform::Vec3 FollowPath(const platform::Vec3& from, const platform::Vec3& goal);
     /// A ground direction away from `danger` that the navigation mesh lets the bot walk.
     platform::Vec3 AwayFrom(const platform::Vec3& from, const platform::Vec3& danger) const;
     /// Turns toward the yaw and pitch, no faster than a person's thumb.
@@ -87,15 +105,23 @@ private:
     platform::Vec3 pathGoal{0.f};
     int64_t frames = 0;
     int64_t pathFrame = -1;
+    bool isPathComplete = false;  ///< The mesh joins the path's start and its goal.
     /// Where the body stood a while ago, to notice being stuck.
     platform::Vec3 lastSpot{0.f};
     int64_t lastSpotFrame = 0;
+    /// The door being opened, and the frame of play until which the door given up on is left alone.
+    std::optional<Doorway> doorway;
+    const game::DoorController* doorGivenUp = nullptr;
+    int64_t doorGivenUpUntil = 0;
+    /// The letter gone after, and the frame at which it was last looked for.
+    platform::Ref<game::Collectible> letter;
+    int64_t letterFrame = -1;
     /// Frames that the enemy in view has been seen, so that aim starts after a person's reaction.
     int seenFrames = 0;
     const game::Character* seen = nullptr;
     /// Frames spent beside the current target, and the target last given up on until a frame of play.
     int besideFrames = 0;
-    const game::Character* givenUp = nullptr;
+    const void* givenUp = nullptr;
     int64_t givenUpUntil = 0;
     /// The enemy that the bot keeps aiming at, and the frames since it was last in view.
     const game::Character* watched = nullptr;
