@@ -90,6 +90,36 @@ public:
         return StepUntilState("IN_GAME");
     }
 
+    /// As `StartLevel`, choosing `role` on the role popup for a video, when it is one of the offers shown.
+    ordered_json StartLevelAs(std::string_view role) {
+        Run("ads video");
+        EXPECT_TRUE(StepToLobby(driver)) << "no lobby; last state " << driver.State().dump();
+        driver.Press("UiMainLobby/btnHide");
+        for (int frame = 0; frame < kPatienceFrames && driver.State()["gameState"] != "IN_GAME";
+             frame += kWatchFrames) {
+            if (const std::optional<std::string> offer = Offer(role)) {
+                driver.Press(*offer);
+            } else if (IsPressable(driver, "PopupChooseRole/btNoThanks")) {
+                driver.Press("PopupChooseRole/btNoThanks");
+            }
+            driver.Step(kWatchFrames);
+        }
+        return StepUntilState("IN_GAME");
+    }
+
+    /// The pressable button of the role popup's offer of `role`.
+    std::optional<std::string> Offer(std::string_view role) const {
+        constexpr std::string_view kNames = "PopupChooseRole/Window/Content/Role";
+        for (const ordered_json& widget : driver.Widgets()) {
+            const std::string name = widget["name"];
+            if (!name.starts_with(kNames) || widget["text"] != role) continue;
+            const std::string index = name.substr(kNames.size(), name.find('/', kNames.size()) - kNames.size());
+            const std::string button = "PopupChooseRole/roleChooserItems/" + index + "/button";
+            if (IsPressable(driver, button)) return button;
+        }
+        return std::nullopt;
+    }
+
     /// Lets the bot play until the match is decided; answers the state then, or the last one seen.
     ordered_json PlayOut() {
         Run("bot on");
@@ -114,6 +144,12 @@ constexpr std::string_view kPastTheFirstLesson =
     R"({"level":2,"levelType":1,"levelCountToBonus":2,"bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
     R"("displayLevel":2,"isKeyCollected":false})";
 
+/// The stored progress of a player past both lessons: the first normal level, the old mill, is next, where the
+/// player is a gunner.
+constexpr std::string_view kPastTheLessons =
+    R"({"level":1,"levelType":2,"levelCountToBonus":2,"bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
+    R"("displayLevel":3,"isKeyCollected":false})";
+
 /// Installs that a side may take to show what it must; each plays one match. Matches differ by install, as the
 /// cast, its places and the killers' roles are drawn.
 constexpr uint64_t kInstalls = 20;
@@ -122,6 +158,7 @@ struct Side {
     std::string_view progress;  ///< The stored level record; empty for a fresh install.
     int switches;               ///< Taps on the switch-weapon button before play: 1 gives the gun.
     std::string_view role;
+    bool isChosen;  ///< The role is chosen on the role popup; an install that does not offer it is passed over.
     bool mustWin;
     bool mustLose;
 };
@@ -148,9 +185,10 @@ TEST_P(BotMatchTest, WinsAndLosesByTouch) {
         SCOPED_TRACE("install " + std::to_string(seed));
         BotGame game(seed);
         if (!c.progress.empty()) game.Run("pref DataLevel text " + std::string(c.progress));
-        const ordered_json start = game.StartLevel();
+        const ordered_json start = c.isChosen ? game.StartLevelAs(c.role) : game.StartLevel();
         ASSERT_FALSE(testing::Test::HasFailure());
         for (int tap = 0; tap < c.switches; ++tap) game.Tap("Controls/Buttons/Switch/SwitchLabel");
+        if (c.isChosen && start["characters"][0]["role"] != c.role) continue;
         ASSERT_EQ(game.driver.State()["characters"][0]["role"], c.role);
 
         const ordered_json decided = game.PlayOut();
@@ -186,14 +224,15 @@ TEST_P(BotMatchTest, WinsAndLosesByTouch) {
 // A gun held in the first lesson hits at a fifth of its damage, as the lesson's role is the swordsman's: the bot
 // loses there as a gunner, and wins only where the level's own role is a gun.
 INSTANTIATE_TEST_SUITE_P(Lessons, BotMatchTest,
-                         testing::Values(Side{{}, 0, "Swordsman", false, true}, Side{{}, 1, "Gunner", false, true},
-                                         Side{kPastTheFirstLesson, 0, "NextBot", true, false}),
+                         testing::Values(Side{{}, 0, "Swordsman", false, false, true},
+                                         Side{{}, 1, "Gunner", false, false, true},
+                                         Side{kPastTheFirstLesson, 0, "NextBot", false, true, false}),
                          [](const testing::TestParamInfo<Side>& info) { return std::string(info.param.role); });
 
-/// The stored progress of a player past both lessons: the first normal level, the old mill, is next.
-constexpr std::string_view kPastTheLessons =
-    R"({"level":1,"levelType":2,"levelCountToBonus":2,"bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
-    R"("displayLevel":3,"isKeyCollected":false})";
+// Past the lessons the player may take a gunner's role for a video; with the gun at its full damage the bot wins
+// the old mill.
+INSTANTIATE_TEST_SUITE_P(OldMill, BotMatchTest, testing::Values(Side{kPastTheLessons, 0, "Gunner", true, true, false}),
+                         [](const testing::TestParamInfo<Side>& info) { return std::string(info.param.role); });
 
 /// Keeps the level's killers from attacking and takes the computer ones out of the match: they stand where they
 /// are and cannot die, so that nothing but the quest decides it.
