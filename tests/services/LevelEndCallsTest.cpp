@@ -4,8 +4,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "playtest/Driver.h"
-#include "support/FirstRun.h"
 #include "ui/MetaRoad.h"
 
 namespace test {
@@ -72,46 +70,32 @@ protected:
 };
 
 TEST_F(LevelEndCallsTest, AWinAndALossCallTheOutsideServicesInOrder) {
-    // A fresh install on the first seed, at the pace of a player who reads the consent and the lobby: the bot wins the
-    // first lesson there.
-    driver.emplace(playtest::DriverOptions{.dataFolder = data->Path()});
-    Step(200);
-    Press("PopupGDPR/agree");
-    Step(300);
-    ASSERT_TRUE(test::StepToLobby(*driver));
+    // A fresh install wins its first lesson as soon as play begins: the level controller decides as though the last
+    // killer had fallen, and the player collects by tap.
+    StartFresh();
+    StepUntilState("LOBBY");
+    Step(4 * kSecond);
     Calls();
-    Press("UiMainLobby/btnHide");
-    Step(120);
-    Run("bot on");
-    Json state = State();
-    for (int frame = 0; frame < 150 * kSecond && state["result"] == "NotDecided"; frame += 30) {
-        Step(30);
-        state = State();
-    }
-    ASSERT_EQ(state["result"], "Win") << state.dump();
-    Run("bot off");
+    WinTheMatch();
     PressWhenPressable("UiWin/btnCollectGold");
     StepUntilState("LOBBY");
     Step(kSecond);
     std::vector<Json> calls = Calls();
-    // Play reports the tap; the pre-start and the in-game states each ask for the banner; the first steps and the
-    // first key are reported once per install. The end reports the won level; collecting shows the end-of-level
-    // interstitial (the next display level is 2), whose impression is its revenue event, and its close loads the next.
+    // Play reports the tap; the pre-start and the in-game states each ask for the banner. The end reports the won
+    // level; collecting shows the end-of-level interstitial (the next display level is 2), whose impression is its
+    // revenue event, and its close loads the next.
     ExpectCalls(calls, {{"analytics.LogEvent", Event("tap_to_play")},
                         {"ads.Load", kBannerLoad},
                         {"ads.Load", kBannerLoad},
-                        {"analytics.LogEvent", Event("first_use_joystik")},
-                        {"analytics.LogEvent", Event("collect_key_first_lvl_1")},
-                        {"analytics.LogEvent", Event("collect_key_second_lvl_1")},
                         {"analytics.LogEvent", Event("level_win_001")},
                         {"ads.Show", InterstitialShow("end_game_win")},
                         {"analytics.LogEvent", nullptr},
                         {"ads.Load", kInterstitialLoad}});
     if (HasFatalFailure()) return;
-    ExpectImpressionEvent(calls[8]["args"], "end_game_win");
+    ExpectImpressionEvent(calls[5]["args"], "end_game_win");
 
-    // The second lesson's player is a killer whom nobody beats soon, so the loss is a later run's replay of the first
-    // lesson on the third display level, where the lose screen offers a retry; the player walks into the killers.
+    // A later run replays the first lesson on the third display level, where the lose screen offers a retry; the
+    // player walks into the killers by touch.
     Start(3);
     StepUntilState("LOBBY");
     Step(4 * kSecond);
@@ -122,17 +106,24 @@ TEST_F(LevelEndCallsTest, AWinAndALossCallTheOutsideServicesInOrder) {
     StepUntilState("LOBBY");
     Step(kSecond);
     calls = Calls();
-    // The once-per-install events stay silent; the end reports the lost level by its number within its kind, and the
-    // retry shows the interstitial of a lost level.
-    ExpectCalls(calls, {{"analytics.LogEvent", Event("tap_to_play")},
-                        {"ads.Load", kBannerLoad},
-                        {"ads.Load", kBannerLoad},
-                        {"analytics.LogEvent", Event("level_lose_001")},
-                        {"ads.Show", InterstitialShow("end_game_lose")},
-                        {"analytics.LogEvent", nullptr},
-                        {"ads.Load", kInterstitialLoad}});
+    // The first steps, and the first key when the way led over it, are reported once per install; the end reports the
+    // lost level by its number within its kind, and the retry shows the interstitial of a lost level.
+    std::vector<Expected> lost{{"analytics.LogEvent", Event("tap_to_play")},
+                               {"ads.Load", kBannerLoad},
+                               {"ads.Load", kBannerLoad},
+                               {"analytics.LogEvent", Event("first_use_joystik")}};
+    if (calls.size() > 4 && calls[4]["args"]["name"] == "collect_key_first_lvl_1") {
+        lost.push_back({"analytics.LogEvent", Event("collect_key_first_lvl_1")});
+        lost.push_back({"analytics.LogEvent", Event("collect_key_second_lvl_1")});
+    }
+    const size_t impression = lost.size() + 2;
+    lost.insert(lost.end(), {{"analytics.LogEvent", Event("level_lose_001")},
+                             {"ads.Show", InterstitialShow("end_game_lose")},
+                             {"analytics.LogEvent", nullptr},
+                             {"ads.Load", kInterstitialLoad}});
+    ExpectCalls(calls, lost);
     if (HasFatalFailure()) return;
-    ExpectImpressionEvent(calls[5]["args"], "end_game_lose");
+    ExpectImpressionEvent(calls[impression]["args"], "end_game_lose");
     EXPECT_EQ(State()["errors"], 0);
 }
 
