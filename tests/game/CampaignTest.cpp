@@ -59,21 +59,24 @@ ordered_json Widget(const std::string& name, bool isPressable) {
 }
 
 // The next tap is the first road button that can be pressed, the topmost of its name; a button that merely closes
-// a screen is tapped only once the road has waited.
+// a screen is tapped only once the road has waited, and a chest only with a key.
 TEST(CampaignTest, TheWalkerTapsTheRoadsPressableButtonsFirst) {
     const ordered_json covered = {Widget("UiMainLobby/btnHide", false), Widget("PopupOffer/btnClose", true)};
-    EXPECT_EQ(playtest::ScreenWalker::NextStep(covered, false), std::nullopt);
-    EXPECT_EQ(playtest::ScreenWalker::NextStep(covered, true), "PopupOffer/btnClose");
+    EXPECT_EQ(playtest::ScreenWalker::NextStep(covered, false, true), std::nullopt);
+    EXPECT_EQ(playtest::ScreenWalker::NextStep(covered, true, true), "PopupOffer/btnClose");
 
     const ordered_json chestRoom = {Widget("PopupChestKey/btnClose", true),
                                     Widget("PopupChestKey/listChest/0/btnChest", false),
                                     Widget("PopupChestKey/listChest/4/btnChest", true)};
-    EXPECT_EQ(playtest::ScreenWalker::NextStep(chestRoom, true), "PopupChestKey/listChest/4/btnChest");
+    EXPECT_EQ(playtest::ScreenWalker::NextStep(chestRoom, false, true), "PopupChestKey/listChest/4/btnChest");
+    // Without a key a chest asks for a video, and tapping it again and again would never leave the room.
+    EXPECT_EQ(playtest::ScreenWalker::NextStep(chestRoom, false, false), "PopupChestKey/btnClose");
 
     const ordered_json lose = {Widget("UiLose/btnRevive", true), Widget("UiLose/btnRetry", true),
                                Widget("PopupRewardEndGame/btnClaim", true)};
-    EXPECT_EQ(playtest::ScreenWalker::NextStep(lose, false), "PopupRewardEndGame/btnClaim");
-    EXPECT_EQ(playtest::ScreenWalker::NextStep(ordered_json::array({lose[0], lose[1]}), false), "UiLose/btnRetry");
+    EXPECT_EQ(playtest::ScreenWalker::NextStep(lose, false, true), "PopupRewardEndGame/btnClaim");
+    EXPECT_EQ(playtest::ScreenWalker::NextStep(ordered_json::array({lose[0], lose[1]}), false, true),
+              "UiLose/btnRetry");
 }
 
 }  // namespace

@@ -37,15 +37,6 @@ std::string PlayerRole(const nlohmann::ordered_json& state) {
     return {};
 }
 
-/// The names of the shown widgets that can be pressed, for telling where a run got stuck.
-std::string PressableNames(const Driver& driver) {
-    std::string names;
-    for (const nlohmann::ordered_json& widget : driver.Widgets()) {
-        if (widget["pressable"] == true) names += (names.empty() ? "" : ", ") + widget["name"].get<std::string>();
-    }
-    return names;
-}
-
 }  // namespace
 
 nlohmann::ordered_json Campaign::Run(std::ostream& progress) {
@@ -59,6 +50,7 @@ nlohmann::ordered_json Campaign::Run(std::ostream& progress) {
     std::optional<Match> match;
     int64_t lastChange = driver->Frame();
     int untapped = 0;
+    int taps = 0;
     while (won < options.levels) {
         driver->Step(kLookFrames);
         const nlohmann::ordered_json state = driver->State();
@@ -76,6 +68,7 @@ nlohmann::ordered_json Campaign::Run(std::ostream& progress) {
         if (!match && inPlay && !isDecided) {
             match = Match{LevelSceneName(), PlayerRole(state), driver->Frame()};
             lastChange = driver->Frame();
+            taps = 0;
             Shoot(fmt::format("{:03}-start", matches.size() + 1));
         } else if (match && isDecided) {
             const double seconds =
@@ -96,16 +89,22 @@ nlohmann::ordered_json Campaign::Run(std::ostream& progress) {
             match.reset();
         }
         if (!match) {
-            if (walker.TapNext(untapped)) {
+            if (std::optional<std::string> tapped = walker.TapNext(untapped)) {
                 untapped = 0;
                 lastChange = driver->Frame();
+                if (++taps > options.stuckTaps) {
+                    failure =
+                        fmt::format("stuck going round the screens: {} taps since a match, the last {}", taps, *tapped);
+                    break;
+                }
             } else {
                 untapped += kLookFrames;
             }
         }
         if (driver->Frame() - lastChange > options.stuckFrames) {
             failure = fmt::format("stuck for {} frames in {}{}; pressable: {}", options.stuckFrames,
-                                  state["gameState"].dump(), match ? " in a match" : "", PressableNames(*driver));
+                                  state["gameState"].dump(), match ? " in a match" : "",
+                                  ScreenWalker::PressableNames(driver->Widgets()));
             break;
         }
     }

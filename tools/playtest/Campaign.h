@@ -19,6 +19,8 @@ struct CampaignOptions {
     std::filesystem::path shotFolder;
     /// Frames without a tap, a match starting or a match ending after which the run is stuck.
     int stuckFrames = 60 * 240;
+    /// Taps between two matches after which the run is stuck going round the screens.
+    int stuckTaps = 100;
 };
 
 /// Plays levels in a row as a player would: the bot plays the matches, and the screens between them are tapped

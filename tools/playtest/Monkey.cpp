@@ -68,8 +68,10 @@ nlohmann::ordered_json Monkey::Run(std::ostream& progress) {
             lastScreenChange = frame;
         }
         if (!failure && frame - lastScreenChange > options.stuckFrames) {
-            failure =
-                fmt::format("at frame {} stuck for {} frames on the same screens", frame + 1, options.stuckFrames);
+            std::string screens;
+            for (const std::string& screen : shown) screens += (screens.empty() ? "" : ", ") + screen;
+            failure = fmt::format("at frame {} stuck for {} frames on the same screens: {}; pressable: {}", frame + 1,
+                                  options.stuckFrames, screens, ScreenWalker::PressableNames(driver->Widgets()));
         }
         if (failure) {
             ++frame;
@@ -154,7 +156,7 @@ bool Monkey::Advance(Gesture& way) {
 std::optional<Monkey::Gesture> Monkey::OnWidget() {
     const nlohmann::ordered_json widgets = driver->Widgets();
     std::vector<const nlohmann::ordered_json*> choices;
-    const std::optional<std::string> step = ScreenWalker::NextStep(widgets, true);
+    const std::optional<std::string> step = ScreenWalker::NextStep(widgets, true, true);
     const bool takesStep = step && std::uniform_real_distribution<double>(0.0, 1.0)(random) < kRoadShare;
     for (const nlohmann::ordered_json& widget : widgets) {
         if (widget["pressable"] == true && (!takesStep || widget["name"] == *step)) choices.push_back(&widget);

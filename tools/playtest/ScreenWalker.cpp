@@ -15,6 +15,7 @@ namespace {
 struct NamePattern {
     std::string_view start;
     std::string_view end;
+    bool needsKey = false;  ///< A step only while the player holds a key.
 
     bool Matches(std::string_view name) const {
         return name.size() >= start.size() + end.size() && name.starts_with(start) && name.ends_with(end);
@@ -28,7 +29,7 @@ constexpr std::array<NamePattern, 11> kRoad{{
     {"PopupGDPR/agree", ""},
     {"PopupRewardEndGame/btnClaim", ""},
     {"PopupDialogCanvas/btnClose", ""},
-    {"PopupChestKey/listChest/", "/btnChest"},
+    {"PopupChestKey/listChest/", "/btnChest", true},
     {"PopupChestKey/btnDone", ""},
     {"PopupChestKey/btnClose", ""},
     {"UiWin/btnCollectGold", ""},
@@ -48,8 +49,9 @@ constexpr std::array<NamePattern, 3> kClosers{{
 
 template <size_t N>
 std::optional<std::string> TopmostMatch(const nlohmann::ordered_json& widgets,
-                                        const std::array<NamePattern, N>& patterns) {
+                                        const std::array<NamePattern, N>& patterns, bool hasKeys) {
     for (const NamePattern& pattern : patterns) {
+        if (pattern.needsKey && !hasKeys) continue;
         // Widgets come bottom first, and the topmost is the one that a tap reaches.
         for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget) {
             if ((*widget)["pressable"] != true) continue;
@@ -62,14 +64,25 @@ std::optional<std::string> TopmostMatch(const nlohmann::ordered_json& widgets,
 
 }  // namespace
 
-std::optional<std::string> ScreenWalker::NextStep(const nlohmann::ordered_json& widgets, bool closesUnknown) {
-    if (std::optional<std::string> step = TopmostMatch(widgets, kRoad)) return step;
-    if (closesUnknown) return TopmostMatch(widgets, kClosers);
+std::optional<std::string> ScreenWalker::NextStep(const nlohmann::ordered_json& widgets, bool closesUnknown,
+                                                  bool hasKeys) {
+    if (std::optional<std::string> step = TopmostMatch(widgets, kRoad, hasKeys)) return step;
+    if (closesUnknown) return TopmostMatch(widgets, kClosers, hasKeys);
     return std::nullopt;
 }
 
+std::string ScreenWalker::PressableNames(const nlohmann::ordered_json& widgets) {
+    std::string names;
+    for (const nlohmann::ordered_json& widget : widgets) {
+        if (widget["pressable"] == true) names += (names.empty() ? "" : ", ") + widget["name"].get<std::string>();
+    }
+    return names;
+}
+
 std::optional<std::string> ScreenWalker::TapNext(int waitedFrames) {
-    std::optional<std::string> step = NextStep(driver->Widgets(), waitedFrames >= kCloseAfterFrames);
+    const nlohmann::ordered_json keys = driver->State()["keys"];
+    std::optional<std::string> step =
+        NextStep(driver->Widgets(), waitedFrames >= kCloseAfterFrames, keys.is_number() && keys.get<int>() > 0);
     if (step) driver->Press(*step);
     return step;
 }

@@ -25,8 +25,12 @@ public:
     std::optional<std::string> TapNext(int waitedFrames);
 
     /// The name of the topmost pressable widget in `widgets` (as `Driver::Widgets` answers) that is the next step of
-    /// the road; empty when none is.
-    static std::optional<std::string> NextStep(const nlohmann::ordered_json& widgets, bool closesUnknown);
+    /// the road; empty when none is. A chest is a step only while the player `hasKeys`: without one, a chest asks for
+    /// a video.
+    static std::optional<std::string> NextStep(const nlohmann::ordered_json& widgets, bool closesUnknown, bool hasKeys);
+
+    /// The names of the pressable widgets in `widgets`, with commas between, for telling where a run got stuck.
+    static std::string PressableNames(const nlohmann::ordered_json& widgets);
 
 private:
     Driver* driver;
