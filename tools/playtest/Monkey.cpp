@@ -30,13 +30,15 @@ constexpr double kClockChance = 0.0005;
 constexpr double kBotChance = 0.002;
 /// Of the taps on widgets, those on the road's next step: enough for the game to get past its screens.
 constexpr double kRoadShare = 0.7;
-/// Frames that a drag, an idle spell and a spell in the background last, at least and at most.
+/// Frames that a drag, an idle spell, a spell in the background and one without a network last, at least and at most.
 constexpr int kLeastDragFrames = 5;
 constexpr int kMostDragFrames = 40;
 constexpr int kLeastIdleFrames = 30;
 constexpr int kMostIdleFrames = 600;
 constexpr int kLeastBackgroundFrames = 10;
 constexpr int kMostBackgroundFrames = 300;
+constexpr int kLeastOfflineFrames = 60;
+constexpr int kMostOfflineFrames = 60 * 60;
 /// The frames of a double tap: down, up, down, up.
 constexpr int kDoubleTapFrames = 4;
 /// Clock jumps, in seconds: back an hour, on an hour, a day, a week.
@@ -84,11 +86,14 @@ nlohmann::ordered_json Monkey::Run(std::ostream& progress) {
     }
     if (gesture) driver->Touch(kMonkeyFinger, platform::TouchPhase::Canceled, gesture->to);
     if (backgroundFrames > 0) driver->SetInForeground(true);
+    if (offlineFrames > 0) driver->SetNetwork(true);
     driver->SetBot(false);
     return {{"frames", frame}, {"errors", errors}, {"screens", seen}};
 }
 
 void Monkey::Act() {
+    // The network comes back on its own, as it does on a device, whatever else goes on.
+    if (offlineFrames > 0 && --offlineFrames == 0) driver->SetNetwork(true);
     if (backgroundFrames > 0) {
         if (--backgroundFrames == 0) driver->SetInForeground(true);
         return;
@@ -124,7 +129,8 @@ void Monkey::Act() {
         backgroundFrames = frames(kLeastBackgroundFrames, kMostBackgroundFrames);
         driver->SetInForeground(false);
     } else if (happens(kNetworkChance)) {
-        driver->SetNetwork(chance(random) < 0.5);
+        offlineFrames = frames(kLeastOfflineFrames, kMostOfflineFrames);
+        driver->SetNetwork(false);
     } else if (happens(kAdsChance)) {
         driver->SetAdFill(AdFill(frames(0, 2)));
     } else if (happens(kClockChance)) {

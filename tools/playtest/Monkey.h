@@ -22,8 +22,8 @@ struct MonkeyOptions {
 };
 
 /// Plays the game as a careless person and an unsteady device would: random taps, double taps and drags anywhere
-/// and on shown buttons, idle spells, trips to the background, network, ad and clock changes, with the bot playing
-/// now and then. After every frame it checks the game's `Invariants`.
+/// and on shown buttons, idle spells, trips to the background, spells without a network, ad and clock changes, with the
+/// bot playing now and then. After every frame it checks the game's `Invariants`.
 class Monkey {
 public:
     /// The random choices follow the driver's seed.
@@ -62,6 +62,7 @@ private:
     std::optional<Gesture> gesture;
     int idleFrames = 0;
     int backgroundFrames = 0;
+    int offlineFrames = 0;
     std::set<std::string> seen;
     std::set<std::string> shown;
     std::optional<std::string> failure;
