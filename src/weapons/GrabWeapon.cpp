@@ -195,14 +195,7 @@ bool GrabWeapon::IsInRange(const platform::Vec3& position, float size) {
 }
 
 AttackType GrabWeapon::ShouldAIAttack() {
-    for (Character* c : LevelCast()) {
-        if (c == character || c->GetRole() != Role::NextBot || !c->CanDie() || !c->IsAlive() || !CanAttack()) continue;
-        const platform::CharacterController* controller = c->GetCharacterController();
-        if (IsInRange(c->Node().Position(), controller ? controller->Radius() : 0.f)) {
-            return AttackType::ATTACK_CHARACTER;
-        }
-    }
-    return AttackType::SHOULD_NOT_ATTACK;
+    return RayScan::FirstInReach(*this, *character, [](const Character& c) { return c.GetRole() == Role::NextBot; });
 }
 
 }  // namespace game

@@ -9,9 +9,12 @@
 #include "core/level/EnumUti.h"
 #include "pickups/collect/CollectibleType.h"
 #include "pickups/collect/Collector.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "weapons/LevelCast.h"
+#include "weapons/Weapon.h"
 
 namespace game {
 
@@ -75,6 +78,19 @@ const platform::GameObject& RayScan::View(const Character& holder) {
 
 const platform::GameObject& RayScan::ConeHolder(const Character& holder) {
     return holder.fovMeshFilter ? *holder.fovMeshFilter : holder.Node();
+}
+
+AttackType RayScan::FirstInReach(Weapon& weapon, const Character& holder,
+                                 const std::function<bool(const Character&)>& counts) {
+    if (holder.IsAttacking()) return AttackType::SHOULD_NOT_ATTACK;
+    for (Character* c : LevelCast()) {
+        if (c == &holder || !counts(*c) || !c->CanDie() || !c->IsAlive()) continue;
+        const platform::CharacterController* controller = c->GetCharacterController();
+        if (weapon.IsInRange(c->Node().Position(), controller ? controller->Radius() : 0.f)) {
+            return AttackType::ATTACK_CHARACTER;
+        }
+    }
+    return AttackType::SHOULD_NOT_ATTACK;
 }
 
 bool RayScan::IsInRectangle(const platform::GameObject& origin, float width, float length, const platform::Vec3& point,

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "platform/math/Math.h"
 #include "platform/scene/Ref.h"
+#include "weapons/AttackType.h"
 
 namespace platform {
 class Collider;
@@ -15,6 +17,7 @@ class GameObject;
 namespace game {
 
 class Character;
+class Weapon;
 
 /// What a ray weapon (the gun and the killers' projectile weapons) found with its last rays: enemy characters and
 /// breakable props, each object handled once per scan. The weapons differ only in which layer marks a body and which
@@ -58,6 +61,10 @@ public:
     static const platform::GameObject& ConeHolder(const Character& holder);
     /// The rectangle reach test of ray weapons: a ball of radius `size` at `point` is near the holder's cone apex
     /// `origin` (closer than half of `width`), or overlaps the strip of that width and `length` world units ahead.
+    /// A computer ray weapon's choice: attack when, while its holder is not attacking, some other living, mortal body
+    /// of the level's cast that `counts` lies within `weapon`'s reach by its collision radius, unscaled by its size.
+    static AttackType FirstInReach(Weapon& weapon, const Character& holder,
+                                   const std::function<bool(const Character&)>& counts);
     static bool IsInRectangle(const platform::GameObject& origin, float width, float length,
                               const platform::Vec3& point, float size);
 

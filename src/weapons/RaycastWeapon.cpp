@@ -110,16 +110,7 @@ bool RaycastWeapon::IsInRange(const platform::Vec3& position, float size) {
 }
 
 AttackType RaycastWeapon::ShouldAIAttack() {
-    if (character->IsAttacking()) return AttackType::SHOULD_NOT_ATTACK;
-    for (Character* c : LevelCast()) {
-        if (c == character || EnumUti::IsHuman(c->GetRole()) || !c->CanDie() || !c->IsAlive()) continue;
-        const platform::CharacterController* controller = c->GetCharacterController();
-        // The body's collision radius, unscaled by its size.
-        if (IsInRange(c->Node().Position(), controller ? controller->Radius() : 0.f)) {
-            return AttackType::ATTACK_CHARACTER;
-        }
-    }
-    return AttackType::SHOULD_NOT_ATTACK;
+    return RayScan::FirstInReach(*this, *character, [](const Character& c) { return !EnumUti::IsHuman(c.GetRole()); });
 }
 
 void RaycastWeapon::OnUpdate() {
