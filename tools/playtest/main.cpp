@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/render/Graphics.h"
+#include "playtest/Campaign.h"
 #include "playtest/Driver.h"
+#include "playtest/Monkey.h"
 
 namespace {
 
@@ -21,6 +23,25 @@ bool IsHostAndPort(const std::string& text) {
     if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
     const int number = std::stoi(port);
     return number >= 1 && number <= 65535;
+}
+
+/// Runs a mode, prints its summary and ends the game; answers the exit status: 1 when the mode failed or threw.
+template <class Mode>
+int RunMode(playtest::Driver& driver, const Mode& mode) {
+    int status = 0;
+    try {
+        const auto [summary, failure] = mode();
+        std::cout << summary.dump() << '\n' << std::flush;
+        if (failure) {
+            std::cerr << "playtest: " << *failure << '\n';
+            status = 1;
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        status = 1;
+    }
+    driver.Quit();
+    return status;
 }
 
 }  // namespace
@@ -39,8 +60,23 @@ int main(int argc, char** argv) {
             return IsHostAndPort(text) ? std::string() : "a host is HOST or HOST:PORT, such as 127.0.0.1:2688";
         });
     cli.add_flag("--picture", options.drawsPicture, "Draws every frame offscreen, so that shots can be taken");
+    // The game's options may also follow a mode's name.
+    cli.fallthrough();
+
+    playtest::CampaignOptions campaign;
+    CLI::App* campaignMode = cli.add_subcommand("campaign", "The bot wins levels in a row through the real screens");
+    campaignMode->add_option("--levels", campaign.levels, "Levels to win")->required()->check(CLI::PositiveNumber);
+    campaignMode->add_option("--shots", campaign.shotFolder, "Folder for a picture of each match's start and end");
+    playtest::MonkeyOptions monkey;
+    CLI::App* monkeyMode =
+        cli.add_subcommand("monkey", "Random touches and device changes, with the game's rules checked");
+    monkeyMode->add_option("--frames", monkey.frames, "Frames to run")->required()->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
     options.screenSize = *platform::ParseScreenSize(size);
+    if (!campaign.shotFolder.empty()) {
+        options.drawsPicture = true;
+        std::filesystem::create_directories(campaign.shotFolder);
+    }
 
     std::optional<playtest::Driver> driver;
     try {
@@ -48,6 +84,20 @@ int main(int argc, char** argv) {
     } catch (const platform::GraphicsError& error) {
         std::cerr << "playtest: " << error.what() << '\n';
         return 1;
+    }
+    if (campaignMode->parsed()) {
+        return RunMode(*driver, [&] {
+            playtest::Campaign run(*driver, campaign);
+            nlohmann::ordered_json summary = run.Run(std::cerr);
+            return std::pair(std::move(summary), run.Failure());
+        });
+    }
+    if (monkeyMode->parsed()) {
+        return RunMode(*driver, [&] {
+            playtest::Monkey run(*driver, monkey);
+            nlohmann::ordered_json summary = run.Run(std::cerr);
+            return std::pair(std::move(summary), run.Failure());
+        });
     }
     for (std::string line; !driver->HasQuit() && std::getline(std::cin, line);) {
         std::cout << driver->Execute(line).dump() << '\n' << std::flush;

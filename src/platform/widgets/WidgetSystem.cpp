@@ -86,14 +86,20 @@ std::vector<ShownWidget> WidgetSystem::Shown() {
     return shown;
 }
 
-Graphic* WidgetSystem::Raycast(const Vec2& pixels) {
-    const std::vector<ShownWidget> shown = Shown();
+namespace {
+/// The topmost of `shown` that catches the pointer at `pixels`.
+Graphic* RaycastIn(const std::vector<ShownWidget>& shown, const Vec2& pixels) {
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
         if (!it->catchesPointer || !it->IsInClip(pixels)) continue;
         const Vec2 local(glm::inverse(it->toScreen) * Vec4(pixels, 0.f, 1.f));
         if (it->graphic->Hits(local)) return it->graphic;
     }
     return nullptr;
+}
+}  // namespace
+
+Graphic* WidgetSystem::Raycast(const Vec2& pixels) {
+    return RaycastIn(Shown(), pixels);
 }
 
 namespace {
@@ -180,7 +186,8 @@ Box ScreenBox(const GameObject& object, const Mat4& toScreen) {
     return box;
 }
 
-bool IsPressableAt(GameObject& object, const Vec2& center) {
+/// Whether a tap at `center` on the widgets `shown` reaches the object's handler of presses.
+bool IsPressableAt(GameObject& object, const Vec2& center, const std::vector<ShownWidget>& shown) {
     Component* handler = nullptr;
     for (const auto& component : object.Components()) {
         const auto* takes = dynamic_cast<const PointerHandler*>(component.get());
@@ -191,7 +198,7 @@ bool IsPressableAt(GameObject& object, const Vec2& center) {
     }
     if (!handler || !CanvasGroup::IsInteractableAt(object)) return false;
     if (const auto* button = dynamic_cast<const Button*>(handler); button && !button->IsInteractable()) return false;
-    const Graphic* hit = WidgetSystem::Raycast(center);
+    const Graphic* hit = RaycastIn(shown, center);
     return hit && PointerSystem::PressHandlerAt(*hit) == handler;
 }
 }  // namespace
@@ -210,14 +217,16 @@ Vec2 WidgetSystem::CenterOf(GameObject& object) {
 }
 
 bool WidgetSystem::IsPressable(GameObject& object) {
-    return object.IsActiveInHierarchy() && Canvas::RootOf(object) && IsPressableAt(object, CenterOf(object));
+    return object.IsActiveInHierarchy() && Canvas::RootOf(object) && IsPressableAt(object, CenterOf(object), Shown());
 }
 
 std::vector<WidgetInfo> WidgetSystem::List() {
     std::vector<WidgetInfo> list;
     const float screenHeight = float(Input::ScreenSize().y);
     GameObject* last = nullptr;
-    for (const ShownWidget& widget : Shown()) {
+    // Walked once for the whole list: each widget's pressability asks what is topmost at its centre.
+    const std::vector<ShownWidget> shown = Shown();
+    for (const ShownWidget& widget : shown) {
         GameObject& object = widget.graphic->Node();
         if (&object == last) continue;
         last = &object;
@@ -226,7 +235,7 @@ std::vector<WidgetInfo> WidgetSystem::List() {
                         {box.low.x, screenHeight - box.high.y},
                         box.high - box.low,
                         LabelOf(object),
-                        IsPressableAt(object, (box.low + box.high) / 2.f),
+                        IsPressableAt(object, (box.low + box.high) / 2.f, shown),
                         &object});
     }
     return list;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace playtest {
+
+class Driver;
+
+struct CampaignOptions {
+    int levels = 1;  ///< Levels to win.
+    /// Where a picture of each match's start and end is written; none when empty. Needs a driver that draws.
+    std::filesystem::path shotFolder;
+    /// Frames without a tap, a match starting or a match ending after which the run is stuck.
+    int stuckFrames = 60 * 240;
+    /// Taps between two matches after which the run is stuck going round the screens.
+    int stuckTaps = 100;
+};
+
+/// Plays levels in a row as a player would: the bot plays the matches, and the screens between them are tapped
+/// through, losses retried, until enough levels are won or the run is stuck.
+class Campaign {
+public:
+    Campaign(Driver& driver, CampaignOptions options) : driver(&driver), options(std::move(options)) {}
+
+    /// Plays the run out, telling `progress` of each match as it ends. Answers `won`, `lost`, `errors` (exceptions
+    /// that the game caught) and `matches`, each with `scene`, `role`, `result` and `seconds` of play.
+    nlohmann::ordered_json Run(std::ostream& progress);
+
+    /// Why the run failed: an exception, a broken rule or being stuck; empty when it did not.
+    const std::optional<std::string>& Failure() const { return failure; }
+
+private:
+    /// The match in play, from its first frame.
+    struct Match {
+        std::string scene;
+        std::string role;
+        int64_t startFrame = 0;
+    };
+
+    void Shoot(const std::string& what) const;
+
+    Driver* driver;
+    CampaignOptions options;
+    std::optional<std::string> failure;
+};
+
+}  // namespace playtest

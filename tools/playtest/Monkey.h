@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/math/Math.h"
+
+namespace playtest {
+
+class Driver;
+
+struct MonkeyOptions {
+    int64_t frames = 1000;  ///< Frames to run.
+    /// Frames in which the screens shown may stay the same before the run is stuck: longer than any match.
+    int64_t stuckFrames = 60 * 60 * 5;
+};
+
+/// Plays the game as a careless person and an unsteady device would: random taps, double taps and drags anywhere
+/// and on shown buttons, idle spells, trips to the background, spells without a network, ad and clock changes, with the
+/// bot playing now and then. After every frame it checks the game's `Invariants`.
+class Monkey {
+public:
+    /// The random choices follow the driver's seed.
+    Monkey(Driver& driver, MonkeyOptions options);
+
+    /// Runs the frames, or up to the first exception, broken rule or stuck spell, telling `progress` how it goes.
+    /// Answers `frames` run, `errors` (exceptions the game caught) and `screens` seen, by name.
+    nlohmann::ordered_json Run(std::ostream& progress);
+
+    /// What went wrong, with its frame; empty when nothing did.
+    const std::optional<std::string>& Failure() const { return failure; }
+
+private:
+    /// A finger's way over the screen: down at `from`, moving to `to` over `frames`, up; a double tap goes down twice.
+    struct Gesture {
+        platform::Vec2 from{0.f};
+        platform::Vec2 to{0.f};
+        int frames = 0;
+        int frame = 0;
+        bool isDouble = false;
+    };
+
+    /// Chooses what to do before the coming frame.
+    void Act();
+    /// Sends the gesture's touch for the coming frame; false once it has ended.
+    bool Advance(Gesture& way);
+    /// A gesture on the centre of a shown, pressable widget: one of the road's steps or any.
+    std::optional<Gesture> OnWidget();
+    platform::Vec2 AnyPoint();
+    /// Notes the screens shown now; answers whether they differ from before.
+    bool NoteScreens();
+
+    Driver* driver;
+    MonkeyOptions options;
+    std::mt19937_64 random;
+    std::optional<Gesture> gesture;
+    int idleFrames = 0;
+    int backgroundFrames = 0;
+    int offlineFrames = 0;
+    std::set<std::string> seen;
+    std::set<std::string> shown;
+    std::optional<std::string> failure;
+};
+
+}  // namespace playtest
