@@ -11,6 +11,7 @@
 
 #include "playtest/Driver.h"
 #include "support/FirstRun.h"
+#include "support/Shell.h"
 #include "support/TempFolder.h"
 
 namespace test {
@@ -21,21 +22,6 @@ using nlohmann::ordered_json;
 
 constexpr platform::Vec2i kWindow{640, 360};
 constexpr int kPatienceFrames = 60 * 20;
-
-fs::path Program() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "prowl";
-}
-
-/// Runs a shell command; answers its standard output and error together, and its exit status.
-std::pair<std::string, int> Shell(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return {"", -1};
-    std::array<char, 512> buffer{};
-    while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
 
 /// The centre of a shown widget, in window pixels; the driver lays the screens out as the window does.
 std::string CentreOf(const playtest::Driver& driver, std::string_view name) {

@@ -31,11 +31,7 @@ void CircleOutlineSpawner::ComputePositions() {
 void CircleOutlineSpawner::Spawn() {
     // The mesh may have been baked after this spawner woke.
     ComputePositions();
-    ReturnPlaced(collectibles, collectiblePositions.size());
-    collectibles.assign(collectiblePositions.size(), {});
-    for (size_t i = 0; i < collectiblePositions.size(); ++i) {
-        collectibles[i] = Place(collectiblePositions[i], Node().name + " " + std::to_string(i));
-    }
+    PlaceAt(collectiblePositions, Node().name, collectibles);
     isSpawned = true;
 }
 

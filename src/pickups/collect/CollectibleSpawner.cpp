@@ -28,6 +28,13 @@ void CollectibleSpawner::ReturnPlaced(const std::vector<platform::Ref<Collectibl
     }
 }
 
+void CollectibleSpawner::PlaceAt(const std::vector<platform::Vec3>& points, const std::string& name,
+                                 std::vector<platform::Ref<Collectible>>& placed) const {
+    ReturnPlaced(placed, points.size());
+    placed.assign(points.size(), {});
+    for (size_t i = 0; i < points.size(); ++i) placed[i] = Place(points[i], name + " " + std::to_string(i));
+}
+
 std::string CollectibleSpawner::KindName() const {
     return collectibleParameter ? collectibleParameter->ToString() : std::string();
 }

@@ -28,6 +28,10 @@ protected:
     Collectible* Place(const platform::Vec3& point, const std::string& name) const;
     /// Gives the first `count` existing entries back to the pool.
     static void ReturnPlaced(const std::vector<platform::Ref<Collectible>>& placed, size_t count);
+    /// Gives the pickups of `placed` back to the pool and puts one at each of `points` in their place, named after
+    /// `name` and their number.
+    void PlaceAt(const std::vector<platform::Vec3>& points, const std::string& name,
+                 std::vector<platform::Ref<Collectible>>& placed) const;
     /// The kind's text form, for names and logs.
     std::string KindName() const;
     /// The walkable point nearest to `point` within `maxDistance` world units; infinity on every axis when none.

@@ -30,11 +30,7 @@ void LineSpawner::ComputePositions() {
 void LineSpawner::Spawn() {
     // The mesh may have been baked after this spawner woke.
     ComputePositions();
-    ReturnPlaced(collectibles, collectiblePositions.size());
-    collectibles.assign(collectiblePositions.size(), {});
-    for (size_t i = 0; i < collectiblePositions.size(); ++i) {
-        collectibles[i] = Place(collectiblePositions[i], KindName() + " " + std::to_string(i));
-    }
+    PlaceAt(collectiblePositions, KindName(), collectibles);
     isSpawned = true;
 }
 

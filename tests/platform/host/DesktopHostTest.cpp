@@ -8,26 +8,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/Shell.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path Program() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "prowl";
-}
-
-/// Runs a shell command; answers its standard output and error together, and its exit status.
-std::pair<std::string, int> Shell(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return {"", -1};
-    std::array<char, 512> buffer{};
-    while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
+using test::Program;
+using test::Shell;
 
 TEST(DesktopHostTest, WithoutADisplayItEndsWithAClearMessage) {
     test::TempFolder folder;
