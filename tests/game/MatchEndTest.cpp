@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -22,17 +19,6 @@ constexpr int kPatienceFrames = 60 * 20;
 constexpr int kHuntFrames = 60 * 60;
 /// A seed whose first level puts a killer where the player can walk to it.
 constexpr uint64_t kReachableSeed = 2;
-/// Screen points of the joystick's rest and of its push straight ahead.
-constexpr int kStickX = 220;
-constexpr int kStickY = 525;
-constexpr int kStickAheadY = 445;
-/// Where a look drag starts, and the degrees of turn that one pixel of drag gives, measured by play.
-constexpr int kLookX = 900;
-constexpr int kLookY = 300;
-constexpr double kDegreesPerPixel = 0.29;
-/// Frames between two steering looks, and the least world units walked in them that is not being stuck.
-constexpr int kSteerFrames = 10;
-constexpr double kStuckDistance = 0.3;
 
 /// A fresh player walks up to the killers by touch alone until the match is decided, then follows the screens.
 class MatchEndTest : public ::testing::Test {
@@ -71,54 +57,6 @@ protected:
         ASSERT_EQ(answer["ok"], true) << line << ": " << answer.dump();
     }
 
-    /// Turns the view by a drag on the look area; positive degrees turn the way a drag to the right does.
-    void Turn(double degrees) {
-        const int pixels = int(std::lround(degrees / kDegreesPerPixel));
-        Run("touch 2 down " + std::to_string(kLookX) + " " + std::to_string(kLookY));
-        driver.Step(1);
-        const int moves = std::max(1, std::abs(pixels) / 20);
-        for (int move = 1; move <= moves; ++move) {
-            Run("touch 2 move " + std::to_string(kLookX + pixels * move / moves) + " " + std::to_string(kLookY));
-            driver.Step(1);
-        }
-        Run("touch 2 up " + std::to_string(kLookX + pixels) + " " + std::to_string(kLookY));
-        driver.Step(1);
-    }
-
-    /// Holds the stick ahead and steers toward the first living killer until the match leaves play.
-    ordered_json HuntUntilDecided() {
-        Run("touch 1 down " + std::to_string(kStickX) + " " + std::to_string(kStickY));
-        driver.Step(1);
-        Run("touch 1 move " + std::to_string(kStickX) + " " + std::to_string(kStickAheadY));
-        ordered_json state = driver.State();
-        ordered_json previous = state["characters"][0]["position"];
-        int stuck = 0;
-        for (int frame = 0; frame < kHuntFrames; frame += kSteerFrames) {
-            driver.Step(kSteerFrames);
-            state = driver.State();
-            if (state["result"] != "NotDecided") break;
-            const ordered_json& at = state["characters"][0]["position"];
-            const ordered_json* target = test::KillerToMeet(state);
-            if (!target) break;
-            const double dx = at[0].get<double>() - previous[0].get<double>();
-            const double dz = at[2].get<double>() - previous[2].get<double>();
-            if (std::hypot(dx, dz) < kStuckDistance) {
-                Turn((stuck++ / 3) % 2 == 0 ? 90.0 : -90.0);
-            } else {
-                stuck = 0;
-                const double wantX = (*target)["position"][0].get<double>() - at[0].get<double>();
-                const double wantZ = (*target)["position"][2].get<double>() - at[2].get<double>();
-                double turn = (std::atan2(-wantX, -wantZ) - std::atan2(-dx, -dz)) * 180.0 / std::numbers::pi;
-                turn = std::remainder(turn, 360.0);
-                if (std::abs(turn) > 8.0) Turn(std::clamp(turn, -60.0, 60.0));
-            }
-            previous = driver.State()["characters"][0]["position"];
-        }
-        Run("touch 1 up " + std::to_string(kStickX) + " " + std::to_string(kStickAheadY));
-        driver.Step(1);
-        return driver.State();
-    }
-
     /// From the first frame into the first level, and on until the player has died there and the lose screen is up;
     /// answers the lobby's state.
     ordered_json LoseTheFirstLevel() {
@@ -130,7 +68,7 @@ protected:
         const ordered_json match = StepUntilState("IN_GAME");
         EXPECT_EQ(match["characters"][0]["human"], true) << "the first level is played as a human";
 
-        const ordered_json decided = HuntUntilDecided();
+        const ordered_json decided = Hunt::UntilDecided(driver, kHuntFrames);
         EXPECT_EQ(decided["result"], "Lose") << decided.dump();
         EXPECT_EQ(decided["characters"][0]["alive"], false) << "a human player loses by dying";
 

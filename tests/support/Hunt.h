@@ -1,8 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "playtest/Driver.h"
 
 namespace test {
 
@@ -21,5 +26,74 @@ inline const nlohmann::ordered_json* KillerToMeet(const nlohmann::ordered_json& 
     }
     return target;
 }
+
+/// A player's walk at the killers by touch alone: the stick held ahead, the view turned by drags on the look area.
+struct Hunt {
+    /// Screen points of the joystick's rest and of its push straight ahead, and of the look drag, with the degrees of
+    /// turn that one pixel of drag gives, measured by play at 1280x720.
+    static constexpr platform::Vec2 kStick{220.f, 525.f};
+    static constexpr platform::Vec2 kStickAhead{220.f, 445.f};
+    static constexpr platform::Vec2 kLook{900.f, 300.f};
+    static constexpr double kDegreesPerPixel = 0.29;
+    /// Pixels of one drag move.
+    static constexpr int kDragStep = 20;
+    /// Frames between two steering looks, the least degrees worth a turn, and the most in one; the least world units
+    /// walked between two looks that is not being stuck, and the turn that gets the player unstuck.
+    static constexpr int kSteerFrames = 10;
+    static constexpr double kLeastTurn = 8.0;
+    static constexpr double kMostTurn = 60.0;
+    static constexpr double kStuckDistance = 0.3;
+    static constexpr double kUnstuckTurn = 90.0;
+
+    /// Turns the view by a drag on the look area; positive degrees turn the way a drag to the right does.
+    static void Turn(playtest::Driver& driver, double degrees) {
+        const int pixels = int(std::lround(degrees / kDegreesPerPixel));
+        driver.Touch(2, platform::TouchPhase::Began, kLook);
+        driver.Step(1);
+        const int moves = std::max(1, std::abs(pixels) / kDragStep);
+        for (int move = 1; move <= moves; ++move) {
+            driver.Touch(2, platform::TouchPhase::Moved, {kLook.x + float(pixels * move / moves), kLook.y});
+            driver.Step(1);
+        }
+        driver.Touch(2, platform::TouchPhase::Ended, {kLook.x + float(pixels), kLook.y});
+        driver.Step(1);
+    }
+
+    /// Holds the stick ahead and steers toward `KillerToMeet` for at most `frames` frames, until the match is decided
+    /// or no killer lives; turns aside when the walk is stuck. Answers the state after the stick is let go.
+    static nlohmann::ordered_json UntilDecided(playtest::Driver& driver, int frames) {
+        using nlohmann::ordered_json;
+        driver.Touch(1, platform::TouchPhase::Began, kStick);
+        driver.Step(1);
+        driver.Touch(1, platform::TouchPhase::Moved, kStickAhead);
+        ordered_json previous = driver.State()["characters"][0]["position"];
+        int stuck = 0;
+        for (int frame = 0; frame < frames; frame += kSteerFrames) {
+            driver.Step(kSteerFrames);
+            const ordered_json state = driver.State();
+            if (state["result"] != "NotDecided") break;
+            const ordered_json& at = state["characters"][0]["position"];
+            const ordered_json* target = KillerToMeet(state);
+            if (!target) break;
+            const double dx = at[0].get<double>() - previous[0].get<double>();
+            const double dz = at[2].get<double>() - previous[2].get<double>();
+            if (std::hypot(dx, dz) < kStuckDistance) {
+                // Three tries one way, then three the other.
+                Turn(driver, (stuck++ / 3) % 2 == 0 ? kUnstuckTurn : -kUnstuckTurn);
+            } else {
+                stuck = 0;
+                const double wantX = (*target)["position"][0].get<double>() - at[0].get<double>();
+                const double wantZ = (*target)["position"][2].get<double>() - at[2].get<double>();
+                const double degrees = std::remainder(
+                    (std::atan2(-wantX, -wantZ) - std::atan2(-dx, -dz)) * 180.0 / std::numbers::pi, 360.0);
+                if (std::abs(degrees) > kLeastTurn) Turn(driver, std::clamp(degrees, -kMostTurn, kMostTurn));
+            }
+            previous = driver.State()["characters"][0]["position"];
+        }
+        driver.Touch(1, platform::TouchPhase::Ended, kStickAhead);
+        driver.Step(1);
+        return driver.State();
+    }
+};
 
 }  // namespace test

@@ -1,9 +1,5 @@
 #include "ui/MetaRoad.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 #include <fmt/format.h>
 
 #include "core/level/LevelManager.h"
@@ -14,22 +10,8 @@ namespace test {
 
 namespace {
 
-/// Screen points of the joystick's rest and of its push straight ahead, and of the look drag, with the degrees of
-/// turn that one pixel of drag gives.
-constexpr int kStickX = 220;
-constexpr int kStickY = 525;
-constexpr int kStickAheadY = 445;
-constexpr int kLookX = 900;
-constexpr int kLookY = 300;
-constexpr double kDegreesPerPixel = 0.29;
 /// A seed whose first level puts a killer where the player can walk to it.
 constexpr uint64_t kReachableSeed = 2;
-/// Frames between two steering looks, the least degrees worth a turn, and the most in one; the least world units
-/// walked between two looks that is not being stuck.
-constexpr int kSteerFrames = 10;
-constexpr double kStuckDistance = 0.3;
-constexpr double kLeastTurn = 8.0;
-constexpr double kMostTurn = 60.0;
 /// Frames that a hunt may take.
 constexpr int kHuntFrames = 60 * 90;
 
@@ -118,50 +100,7 @@ void MetaRoad::PlayFromLobby() {
 MetaRoad::Json MetaRoad::PlayUntilDecided() {
     PlayFromLobby();
     StepUntilState("IN_GAME");
-    const auto touch = [this](int finger, std::string_view phase, int x, int y) {
-        Run(fmt::format("touch {} {} {} {}", finger, phase, x, y));
-    };
-    const auto turn = [&](double degrees) {
-        const int pixels = int(std::lround(degrees / kDegreesPerPixel));
-        touch(2, "down", kLookX, kLookY);
-        Step(1);
-        const int moves = std::max(1, std::abs(pixels) / 20);
-        for (int move = 1; move <= moves; ++move) {
-            touch(2, "move", kLookX + pixels * move / moves, kLookY);
-            Step(1);
-        }
-        touch(2, "up", kLookX + pixels, kLookY);
-        Step(1);
-    };
-    touch(1, "down", kStickX, kStickY);
-    Step(1);
-    touch(1, "move", kStickX, kStickAheadY);
-    Json previous = State()["characters"][0]["position"];
-    int stuck = 0;
-    for (int frame = 0; frame < kHuntFrames; frame += kSteerFrames) {
-        Step(kSteerFrames);
-        const Json state = State();
-        if (state["result"] != "NotDecided") break;
-        const Json& at = state["characters"][0]["position"];
-        const Json* target = KillerToMeet(state);
-        if (!target) break;
-        const double dx = at[0].get<double>() - previous[0].get<double>();
-        const double dz = at[2].get<double>() - previous[2].get<double>();
-        if (std::hypot(dx, dz) < kStuckDistance) {
-            turn((stuck++ / 3) % 2 == 0 ? 90.0 : -90.0);
-        } else {
-            stuck = 0;
-            const double wantX = (*target)["position"][0].get<double>() - at[0].get<double>();
-            const double wantZ = (*target)["position"][2].get<double>() - at[2].get<double>();
-            const double degrees =
-                std::remainder((std::atan2(-wantX, -wantZ) - std::atan2(-dx, -dz)) * 180.0 / std::numbers::pi, 360.0);
-            if (std::abs(degrees) > kLeastTurn) turn(std::clamp(degrees, -kMostTurn, kMostTurn));
-        }
-        previous = State()["characters"][0]["position"];
-    }
-    touch(1, "up", kStickX, kStickAheadY);
-    Step(1);
-    return State();
+    return Hunt::UntilDecided(*driver, kHuntFrames);
 }
 
 void MetaRoad::WinTheMatch() {
