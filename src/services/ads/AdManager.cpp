@@ -3,8 +3,11 @@
 #include <exception>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "platform/outside/Reachability.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "services/ads/IMediationManager.h"
 #include "services/ads/SdkManager.h"
@@ -138,7 +141,8 @@ bool AdManager::ShowBanner(int) {
     if (!mediation) return false;
     try {
         return mediation->ShowBanner();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        platform::Log::Warning(fmt::format("The banner could not be shown: {}", error.what()));
         return false;
     }
 }

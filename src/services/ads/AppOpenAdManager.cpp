@@ -14,6 +14,9 @@ namespace {
 
 using platform::AdKind;
 
+/// The networks report revenue in US dollars.
+constexpr std::string_view kRevenueCurrency = "USD";
+
 platform::Mediation& Networks() {
     return platform::Mediation::Instance();
 }
@@ -41,6 +44,9 @@ AppOpenAdManager::AppOpenAdManager() {
     });
     networks.OnShowFailed.Add(this, [this](AdKind kind, const std::string& reason) {
         if (kind == AdKind::AppOpen) OnFailedToPresent(reason);
+    });
+    networks.OnImpression.Add(this, [](const platform::AdImpression& impression) {
+        if (impression.format == platform::NameOf(AdKind::AppOpen)) OnImpression(impression);
     });
 }
 
@@ -89,6 +95,12 @@ void AppOpenAdManager::OnDismissed() {
     numberRequest = 0;
     isShowingAd = false;
     LoadAd();
+}
+
+void AppOpenAdManager::OnImpression(const platform::AdImpression& impression) {
+    platform::Log::Info("Recorded ad impression");
+    platform::Log::Info(
+        fmt::format("Received paid event. (currency: {}, value: {}", kRevenueCurrency, impression.revenue));
 }
 
 void AppOpenAdManager::OnFailedToPresent(const std::string& reason) {

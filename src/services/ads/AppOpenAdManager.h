@@ -4,6 +4,10 @@
 
 #include "platform/scene/Ref.h"
 
+namespace platform {
+struct AdImpression;
+}
+
 namespace game {
 
 /// App-open ads: the first one loaded after start is shown at once, later ones when the application comes back to the
@@ -38,6 +42,8 @@ private:
     void OnPresented();
     void OnDismissed();
     void OnFailedToPresent(const std::string& reason);
+    /// Only logged: the app-open ads' revenue is not reported.
+    static void OnImpression(const platform::AdImpression& impression);
 
     bool hasAd = false;
     bool isShowingAd = false;

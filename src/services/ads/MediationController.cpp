@@ -1,8 +1,11 @@
 #include "services/ads/MediationController.h"
 
+#include <fmt/format.h>
+
 #include "core/data/PlayerDataManager.h"
 #include "platform/outside/Mediation.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Routine.h"
 #include "platform/storage/Preferences.h"
 #include "services/ads/AdManager.h"
@@ -26,6 +29,23 @@ bool IsNoAds() {
     return PlayerDataManager::IsNoAds();
 }
 
+/// One line in the log for each report of the networks, so that a session's ads can be followed there.
+void Diagnose(std::string_view report) {
+    platform::Log::Info(fmt::format("Mediation: {}", report));
+}
+
+void Diagnose(platform::AdKind kind, std::string_view report, std::string_view reason = {}) {
+    Diagnose(reason.empty() ? fmt::format("{} {}", platform::NameOf(kind), report)
+                            : fmt::format("{} {} ({})", platform::NameOf(kind), report, reason));
+}
+
+/// The kinds whose reports this back end hears: app-open ads are the app-open manager's, and without "NoAds" the
+/// banner and interstitials are not followed at all.
+bool IsHeard(platform::AdKind kind, bool noAds) {
+    if (kind == platform::AdKind::Rewarded) return true;
+    return !noAds && (kind == platform::AdKind::Interstitial || kind == platform::AdKind::Banner);
+}
+
 }  // namespace
 
 void MediationController::Awake() {
@@ -41,11 +61,13 @@ void MediationController::Init() {
     platform::Mediation& networks = Networks();
     const bool noAds = IsNoAds();
     networks.OnInitialized.Add(this, [] {
+        Diagnose("initialized");
         if (IsNoAds()) return;
         Networks().Load(platform::AdKind::Banner);
         Networks().Load(platform::AdKind::Interstitial);
     });
-    networks.OnRewarded.Add(this, [this](const std::string&) {
+    networks.OnRewarded.Add(this, [this](const std::string& placement) {
+        Diagnose(fmt::format("rewarded video rewarded at {}", placement));
         isCompeleteAds = true;
         AdManager* ads = AdManager::Instance();
         if (ads && ads->onGetReward) ads->onGetReward(1);
@@ -62,7 +84,24 @@ void MediationController::Init() {
             retry = platform::timers::After(*this, kRetrySeconds, [kind] { Networks().Load(kind); });
         });
     }
+    networks.OnLoaded.Add(this, [noAds](platform::AdKind kind) {
+        if (IsHeard(kind, noAds)) Diagnose(kind, "loaded");
+    });
+    networks.OnLoadFailed.Add(this, [noAds](platform::AdKind kind, const std::string& reason) {
+        if (IsHeard(kind, noAds)) Diagnose(kind, "load failed", reason);
+    });
+    networks.OnOpened.Add(this, [noAds](platform::AdKind kind) {
+        if (IsHeard(kind, noAds)) Diagnose(kind, "opened");
+    });
+    networks.OnShowFailed.Add(this, [noAds](platform::AdKind kind, const std::string& reason) {
+        if (IsHeard(kind, noAds)) Diagnose(kind, "show failed", reason);
+    });
+    networks.OnClosed.Add(this, [noAds](platform::AdKind kind) {
+        if (IsHeard(kind, noAds)) Diagnose(kind, "closed");
+    });
     networks.OnImpression.Add(this, [](const platform::AdImpression& impression) {
+        Diagnose(fmt::format("impression of {} from {}, {} USD", impression.format,
+                             impression.network.empty() ? "no network" : impression.network, impression.revenue));
         if (!impression.network.empty()) AnalyticsRevenueAds::SendEvent(impression);
     });
     networks.Init(ServiceSettings::Get().mediationAppKey, platform::Preferences::Int(kAgreeGDPR) == kAgreed);

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/data/PlayerDataManager.h"
@@ -128,6 +129,34 @@ TEST_F(AdManagerTest, ConsentAndRemovedAdsShapeTheStart) {
         EXPECT_EQ(Networks().IsReady(AdKind::Interstitial), !c.noAds);
         // Rewarded videos stay available.
         EXPECT_EQ(Ask(ads), RewardAdStatus::ShowVideoReward);
+    }
+}
+
+TEST_F(AdManagerTest, EveryReportOfTheNetworksIsLoggedUnlessItsKindIsRemoved) {
+    using testing::HasSubstr;
+    using testing::Not;
+    for (const bool noAds : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "no ads " << noAds);
+        Restart();
+        platform::GameObject::Create("Data").Add<PlayerDataManager>().SetNoAds(noAds);
+        Networks().SetFill(AdKind::Interstitial, false);
+        testing::internal::CaptureStderr();
+        AdManager& ads = Start();
+        Ask(ads, "video_vision");
+        StepSeconds(platform::LocalMediation::kRewardedSeconds + 0.2f);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, HasSubstr("Mediation: initialized"));
+        EXPECT_THAT(log, HasSubstr("Mediation: rewarded opened"));
+        EXPECT_THAT(log, HasSubstr("Mediation: rewarded video rewarded at video_vision"));
+        EXPECT_THAT(log, HasSubstr("Mediation: rewarded closed"));
+        EXPECT_THAT(log, HasSubstr("Mediation: impression of rewarded"));
+        if (noAds) {
+            EXPECT_THAT(log, Not(HasSubstr("Mediation: banner")));
+            EXPECT_THAT(log, Not(HasSubstr("Mediation: interstitial")));
+        } else {
+            EXPECT_THAT(log, HasSubstr("Mediation: banner loaded"));
+            EXPECT_THAT(log, HasSubstr("Mediation: interstitial load failed"));
+        }
     }
 }
 

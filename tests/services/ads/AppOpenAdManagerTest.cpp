@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -64,9 +65,14 @@ TEST_F(AppOpenAdManagerTest, LoadsTryTheThreeUnitsInTurnAndStopAfterTheThird) {
 
 TEST_F(AppOpenAdManagerTest, TheFirstAdShowsAtOnceAndLaterOnesOnlyWhenNoneIsShowing) {
     AppOpenAdManager& ads = AppOpenAdManager::Instance();
+    testing::internal::CaptureStderr();
     ads.LoadAd();
     Step(3);
     EXPECT_EQ(AdCalls(), (std::vector<std::string>{"Load unit-1", "Show app_open"}));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("Displayed app open ad"));
+    EXPECT_THAT(log, testing::HasSubstr("Recorded ad impression"));
+    EXPECT_THAT(log, testing::HasSubstr("Received paid event. (currency: USD, value: "));
     ASSERT_TRUE(ads.IsShowingAd());
     ads.ShowAdIfAvailable();
     EXPECT_EQ(AdCalls(), std::vector<std::string>{}) << "a return while the ad is up does nothing";
