@@ -51,9 +51,12 @@ std::optional<Number> CachedNumber(std::string_view key) {
 
 void FetchComplete(const platform::FetchInfo& info) {
     if (GameService* service = GameService::Instance()) service->IsLoadRemoteConfigSucces = true;
+    // First how the fetch itself ended, then what the service says of it. A fetch here is never cancelled, so "Fetch
+    // canceled." cannot arise.
+    platform::Log::Info(info.status == platform::FetchStatus::Failure ? "Fetch encountered an error."
+                                                                      : "Fetch completed successfully!");
     switch (info.status) {
         case platform::FetchStatus::Success:
-            platform::Log::Info("Fetch completed successfully!");
             platform::RemoteConfig::Instance().Activate([](bool) {
                 platform::Log::Info(fmt::format("Remote data loaded and ready (last fetch time {}).",
                                                 platform::RemoteConfig::Instance().LastFetch().fetchTime));

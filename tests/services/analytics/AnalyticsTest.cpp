@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -96,6 +97,40 @@ TEST_F(AnalyticsTest, RemoteValuesAnswerOnlyOnceActiveAndOnlyForTheirKeysAndKind
     EXPECT_FALSE(TolvikRemoteConfig::GetBoolConfig("config_check_internet", true));
     EXPECT_EQ(TolvikRemoteConfig::GetIntConfig("min_value_revenue", 1), 1) << "a decimal is no int";
     EXPECT_EQ(TolvikRemoteConfig::GetIntConfig("config_max_day_send_revenue", 1), 1) << "a key the fetch lacked";
+}
+
+TEST_F(AnalyticsTest, TheFetchLogsHowItEndedAndThenWhatTheServiceSaysOfIt) {
+    using testing::HasSubstr;
+    using testing::Not;
+    struct Case {
+        const char* file;
+        std::vector<std::string> lines;
+        const char* absent;
+    };
+    const std::vector<Case> cases{
+        {R"({"config_show_rate_game": "7"})",
+         {"Fetching data...", "Fetch completed successfully!", "Remote data loaded and ready (last fetch time "},
+         "Fetch encountered an error."},
+        {"{ not a feed",
+         {"Fetching data...", "Fetch encountered an error.", "Fetch failed for unknown reason"},
+         "Fetch completed successfully!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Restart();
+        std::ofstream(platform::LocalRemoteConfig::Local().File()) << c.file;
+        testing::internal::CaptureStderr();
+        StartService();
+        Step(5);
+        const std::string log = testing::internal::GetCapturedStderr();
+        size_t at = 0;
+        for (const std::string& line : c.lines) {
+            const size_t found = log.find(line, at);
+            EXPECT_NE(found, std::string::npos) << "\"" << line << "\" after the earlier lines in:\n" << log;
+            if (found != std::string::npos) at = found;
+        }
+        EXPECT_THAT(log, Not(HasSubstr(c.absent)));
+    }
 }
 
 /// A number format that writes a comma for the decimal point, as many devices do.
