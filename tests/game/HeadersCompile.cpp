@@ -98,6 +98,7 @@
 #include "pickups/collect/CollectibleContainer.h"
 #include "pickups/collect/CollectibleParameter.h"
 #include "pickups/collect/CollectibleResource.h"
+#include "pickups/collect/CollectibleResourceProcessorFactory.h"
 #include "pickups/collect/CollectibleSpawnerManager.h"
 #include "pickups/collect/CollectibleType.h"
 #include "pickups/collect/Collector.h"

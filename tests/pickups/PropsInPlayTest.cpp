@@ -310,7 +310,7 @@ TEST_F(PropsInPlayTest, AKilledTeaserScattersItsDropsInARingThatCanBeTakenOnceLa
     game::GameManager& root = *game::GameManager::Instance();
     for (int amount = 1; amount <= 3; ++amount) {
         auto kind = std::make_shared<game::CollectibleParameter>();
-        kind->resources.push_back({game::CollectibleType::Gold, float(amount), -1.f, 0});
+        kind->containedResourses.push_back({game::CollectibleType::Gold, float(amount), -1.f, 0});
         teaser.collectibleParameters.push_back(kind);
         root.collectiblePrefabs.emplace_back("Coin", [kind](platform::GameObject& pickup) {
             auto& collectible = pickup.Add<game::Collectible>();

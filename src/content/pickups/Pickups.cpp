@@ -85,15 +85,15 @@ std::shared_ptr<CollectibleParameter> ReadKind(const std::string& name, const As
     kind->name = name;
     for (const Asset& grant : entry.Items("grants")) {
         grant.AllowOnly({"type", "amount", "seconds", "stack"});
-        kind->resources.push_back(
+        kind->containedResourses.push_back(
             {TypeOf(grant["type"]), grant.Get("amount", 1.f), grant.Get("seconds", -1.f), grant.Get("stack", 0)});
     }
-    kind->firstSpawnDelay = entry.Get("firstDelay", 0.f);
+    kind->delayFirstSpawnTime = entry.Get("firstDelay", 0.f);
     if (const auto respawn = entry.Find("respawn")) {
-        kind->isRespawn = true;
+        kind->canRespawn = true;
         kind->respawnTime = respawn->As<float>();
     }
-    kind->isPlayerOnly = entry.Get("playerOnly", false);
+    kind->isOnlyPlayer = entry.Get("playerOnly", false);
     return kind;
 }
 

@@ -66,7 +66,7 @@ std::shared_ptr<CollectibleParameter> KindGranting(CollectibleType type) {
     for (const Template& prefab : root->CollectiblePrefabs()) {
         const Collectible* pickup = prefab.Prototype().Get<Collectible>();
         if (!pickup || !pickup->parameter) continue;
-        const auto& grants = pickup->parameter->resources;
+        const auto& grants = pickup->parameter->containedResourses;
         if (std::any_of(grants.begin(), grants.end(),
                         [type](const auto& grant) { return grant.collectibleType == type; }))
             return pickup->parameter;

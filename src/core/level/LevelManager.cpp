@@ -75,7 +75,7 @@ int DisplayLevel() {
 
 bool IsKeyPickup(const Collectible& collectible) {
     if (!collectible.parameter) return false;
-    const auto& resources = collectible.parameter->resources;
+    const auto& resources = collectible.parameter->containedResourses;
     return std::any_of(resources.begin(), resources.end(), [](const CollectibleResource& resource) {
         return resource.collectibleType == CollectibleType::Key;
     });
@@ -158,7 +158,7 @@ void LevelManager::SpawnPickups() {
     for (const platform::Ref<Collectible>& entry : collectibles) {
         Collectible* collectible = entry.Get();
         if (!collectible) continue;
-        if (collectible->parameter && collectible->parameter->firstSpawnDelay > 0.f) {
+        if (collectible->parameter && collectible->parameter->delayFirstSpawnTime > 0.f) {
             collectible->DelayedSpawn();
         } else {
             collectible->Respawn();

@@ -52,14 +52,14 @@ void Collectible::Respawn() {
 
 void Collectible::DelayedSpawn() {
     if (model) model->SetActive(false);
-    StartRoutine(SpawnOncePlaying(parameter ? parameter->firstSpawnDelay : 0.f));
+    StartRoutine(SpawnOncePlaying(parameter ? parameter->delayFirstSpawnTime : 0.f));
 }
 
 void Collectible::OnUpdate() {}
 
 void Collectible::GetCollected(Collector* collector) {
     SetShown(false);
-    if (parameter && parameter->isRespawn) StartRoutine(RespawnAfter(parameter->respawnTime));
+    if (parameter && parameter->canRespawn) StartRoutine(RespawnAfter(parameter->respawnTime));
     if (!collector) return;
     const Character& taker = collector->GetCharacter();
     if (taker.IsPlayer()) {

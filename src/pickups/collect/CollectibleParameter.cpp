@@ -5,7 +5,7 @@
 namespace game {
 
 bool CollectibleParameter::Grants(CollectibleType type) const {
-    return std::any_of(resources.begin(), resources.end(),
+    return std::any_of(containedResourses.begin(), containedResourses.end(),
                        [type](const CollectibleResource& resource) { return resource.collectibleType == type; });
 }
 

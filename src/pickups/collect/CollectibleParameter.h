@@ -10,23 +10,23 @@ namespace game {
 /// A kind of pickup, also the key of the pickup pool: equal kinds share pooled pickups.
 class CollectibleParameter {
 public:
-    std::string name;                            ///< The asset's name; not part of equality.
-    std::vector<CollectibleResource> resources;  ///< Granted in order.
-    float firstSpawnDelay = 0.f;                 ///< Game seconds.
-    bool isRespawn = false;
+    std::string name;                                     ///< The asset's name; not part of equality.
+    std::vector<CollectibleResource> containedResourses;  ///< Granted in order.
+    float delayFirstSpawnTime = 0.f;                      ///< Game seconds.
+    bool canRespawn = false;
     float respawnTime = 5.f;    ///< Game seconds.
-    bool isPlayerOnly = false;  ///< Not part of equality.
+    bool isOnlyPlayer = false;  ///< Not part of equality.
 
     bool operator==(const CollectibleParameter& other) const {
-        return resources == other.resources && firstSpawnDelay == other.firstSpawnDelay &&
-               isRespawn == other.isRespawn && respawnTime == other.respawnTime;
+        return containedResourses == other.containedResourses && delayFirstSpawnTime == other.delayFirstSpawnTime &&
+               canRespawn == other.canRespawn && respawnTime == other.respawnTime;
     }
 
-    const std::vector<CollectibleResource>& Resources() const { return resources; }
-    bool CanRespawn() const { return isRespawn; }
+    const std::vector<CollectibleResource>& Resources() const { return containedResourses; }
+    bool CanRespawn() const { return canRespawn; }
     float RespawnTime() const { return respawnTime; }
-    float DelayFirstSpawnTime() const { return firstSpawnDelay; }
-    bool IsOnlyPlayer() const { return isPlayerOnly; }
+    float DelayFirstSpawnTime() const { return delayFirstSpawnTime; }
+    bool IsOnlyPlayer() const { return isOnlyPlayer; }
 
     /// Any grant of that type.
     bool Grants(CollectibleType type) const;

@@ -35,19 +35,6 @@ int32_t RoundAmount(float amount) {
 CollectibleResourceProcessor::CollectibleResourceProcessor(const CollectibleResource& resource, Collector& collector)
     : collector(&collector), resource(resource), timeCollected(platform::Time::Now()) {}
 
-std::unique_ptr<CollectibleResourceProcessor> CollectibleResourceProcessor::Make(const CollectibleResource& resource,
-                                                                                 Collector& collector) {
-    switch (resource.collectibleType) {
-        case CollectibleType::Gold:
-        case CollectibleType::Key:
-        case CollectibleType::Letter: return std::make_unique<PlayerResourceProcessor>(resource, collector);
-        case CollectibleType::Shield: return std::make_unique<ShieldProcessor>(resource, collector);
-        case CollectibleType::Invisible: return std::make_unique<InvisibleResourceProcessor>(resource, collector);
-        case CollectibleType::Stealth: return std::make_unique<StealthResourseProcessor>(resource, collector);
-        default: return std::make_unique<CollectibleResourceProcessor>(resource, collector);
-    }
-}
-
 bool CollectibleResourceProcessor::IsAvailable() const {
     if (resource.effectiveTime < 0.f) return true;
     return platform::Time::Now() - timeCollected <= resource.effectiveTime;
@@ -62,8 +49,8 @@ PlayerResourceProcessor::PlayerResourceProcessor(const CollectibleResource& reso
     switch (resource.collectibleType) {
         case CollectibleType::Key:
             root->GetProfile().AddKey(RoundAmount(resource.amount), std::string(kProfileTag));
-            Analytics::LogCollectKeyFirst(root->CurrentLevel());
-            Analytics::LogCollectKeySecond(root->CurrentLevel());
+            Analytics::LogLevelCollectKeyTheFirst(root->CurrentLevel());
+            Analytics::LogLevelCollectKeyTheSecond(root->CurrentLevel());
             break;
         case CollectibleType::Gold:
             root->GetProfile().AddGold(RoundAmount(resource.amount), std::string(kProfileTag));
@@ -107,7 +94,7 @@ InvisibleResourceProcessor::InvisibleResourceProcessor(const CollectibleResource
         for (const auto& earlier : *stack) {
             if (auto* invisible = dynamic_cast<InvisibleResourceProcessor*>(earlier.get())) {
                 invisible->canTurnVisible = false;
-                originalMaterials = invisible->originalMaterials;
+                originalMaterials = invisible->OriginalMaterials();
             }
         }
     } else if (const SkinChanger* skin = collector.GetCharacter().GetSkinChanger()) {
@@ -117,13 +104,13 @@ InvisibleResourceProcessor::InvisibleResourceProcessor(const CollectibleResource
     }
     TurnInvisible();
     if (resource.effectiveTime >= 0.f && !std::isinf(resource.effectiveTime)) {
-        endTimer = platform::timers::After(*this, resource.effectiveTime, [this] { TurnVisible(); });
+        delayedTurnVisibleRoutine = platform::timers::After(*this, resource.effectiveTime, [this] { TurnVisible(); });
     }
 }
 
 void InvisibleResourceProcessor::Clear() {
     TurnVisible();
-    endTimer.Stop();
+    delayedTurnVisibleRoutine.Stop();
 }
 
 void InvisibleResourceProcessor::TurnInvisible() {

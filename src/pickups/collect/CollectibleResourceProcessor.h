@@ -26,10 +26,6 @@ public:
     CollectibleResourceProcessor(const CollectibleResourceProcessor&) = delete;
     CollectibleResourceProcessor& operator=(const CollectibleResourceProcessor&) = delete;
 
-    /// The effect for a grant, by its type; its construction applies it.
-    static std::unique_ptr<CollectibleResourceProcessor> Make(const CollectibleResource& resource,
-                                                              Collector& collector);
-
     const CollectibleResource& Resource() const { return resource; }
     /// Game seconds.
     float TimeCollected() const { return timeCollected; }
@@ -74,6 +70,12 @@ public:
     InvisibleResourceProcessor(const CollectibleResource& resource, Collector& collector);
     void Clear() override;
 
+    /// This effect is the one that gives the looks back and follows weapon changes.
+    bool CanTurnVisible() const { return canTurnVisible; }
+    /// The looks to give back, shared by the invisibility effects of one stack.
+    const std::shared_ptr<Looks>& OriginalMaterials() const { return originalMaterials; }
+    void SetOriginalMaterials(std::shared_ptr<Looks> looks) { originalMaterials = std::move(looks); }
+
 private:
     void TurnInvisible();
     void TurnVisible();
@@ -83,7 +85,7 @@ private:
     std::shared_ptr<Looks> originalMaterials = std::make_shared<Looks>();
     bool canTurnVisible = true;
     bool isVisible = true;
-    platform::Task endTimer;
+    platform::Task delayedTurnVisibleRoutine;
 };
 
 /// Stealth: a box is worn while the grant lasts; whenever the wearer stands still it sits in it, cannot die, and every

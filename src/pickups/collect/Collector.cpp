@@ -8,6 +8,7 @@
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleParameter.h"
 #include "pickups/collect/CollectibleResourceProcessor.h"
+#include "pickups/collect/CollectibleResourceProcessorFactory.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
@@ -25,7 +26,8 @@ float EndTime(float from, const CollectibleResource& resource) {
 
 }  // namespace
 
-Collector::Collector(Character& character) : character(&character) {}
+Collector::Collector(Character& character)
+    : character(&character), collectibleLayerMask(platform::MaskOf(layers::kCollectibles)) {}
 
 Collector::~Collector() = default;
 
@@ -37,27 +39,26 @@ void Collector::Collect() {
     const float reach = radius + (character->IsPlayer() ? kPlayerReach : kOtherReach);
     const platform::Vec3 center = character->Node().Position();
     // Queries never overlap, so every store can share one buffer.
-    static std::array<platform::Collider*, kMaxReachColliders> found{};
-    const size_t count =
-        platform::Physics::OverlapSphere(center, reach, found, platform::MaskOf(layers::kCollectibles));
+    static std::array<platform::Collider*, kMaxReachColliders> collectibleColliders{};
+    const size_t count = platform::Physics::OverlapSphere(center, reach, collectibleColliders, collectibleLayerMask);
     platform::Collider* nearest = nullptr;
     float nearestDistance = 0.f;
     for (size_t i = 0; i < count; ++i) {
         // A pickup that is not shown, or is still in the air, cannot be taken and hides none behind it.
-        const Collectible* candidate = found[i]->Node().Get<Collectible>();
+        const Collectible* candidate = collectibleColliders[i]->Node().Get<Collectible>();
         if (candidate && !candidate->IsAlive()) continue;
-        const float distance = platform::SqrDistance(found[i]->Node().Position(), center);
+        const float distance = platform::SqrDistance(collectibleColliders[i]->Node().Position(), center);
         if (!nearest || distance < nearestDistance) {
-            nearest = found[i];
+            nearest = collectibleColliders[i];
             nearestDistance = distance;
         }
     }
     Collectible* pickup = nearest ? nearest->Node().Get<Collectible>() : nullptr;
     if (!pickup) return;
     const CollectibleParameter* kind = pickup->parameter.get();
-    if (kind && kind->isPlayerOnly && !character->IsPlayer()) return;
+    if (kind && kind->isOnlyPlayer && !character->IsPlayer()) return;
     if (kind) {
-        for (const CollectibleResource& resource : kind->resources) AddResource(resource);
+        for (const CollectibleResource& resource : kind->containedResourses) AddResource(resource);
     }
     pickup->GetCollected(this);
 }
@@ -79,7 +80,8 @@ bool Collector::AddResource(const CollectibleResource& resource) {
     }
     if (IsFullStack(resource)) return false;
     // Made before it is pushed: an effect sees only the effects that came before it.
-    std::unique_ptr<CollectibleResourceProcessor> effect = CollectibleResourceProcessor::Make(resource, *this);
+    std::unique_ptr<CollectibleResourceProcessor> effect =
+        CollectibleResourceProcessorFactory::GetProcessor(resource, *this);
     Processors(resource).push_back(std::move(effect));
     return true;
 }

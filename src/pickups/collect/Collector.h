@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pickups/collect/CollectibleResource.h"
+#include "platform/scene/Layer.h"
 
 namespace game {
 
@@ -50,6 +51,8 @@ private:
     static void ClearStack(Stack& stack);
 
     Character* character;
+    /// The layer "Collectibles", which the reach query looks in.
+    platform::LayerMask collectibleLayerMask;
     /// One stack per distinct grant, in the order first taken; equal grants share one.
     mutable std::vector<std::pair<CollectibleResource, Stack>> collectibles;
 };

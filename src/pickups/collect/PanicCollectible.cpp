@@ -40,8 +40,8 @@ void PanicCollectible::GetCollected(Collector* collector) {
     if (navigationAgent) navigationAgent->SetEnabled(false);
     const GameManager* root = GameManager::Instance();
     const int level = root ? root->CurrentLevel() : 0;
-    Analytics::LogCollectRainbowFirst(level);
-    Analytics::LogCollectRainbowSecond(level);
+    Analytics::LogLevelCollectRainBowTheFirst(level);
+    Analytics::LogLevelCollectRainBowTheSecond(level);
 }
 
 void PanicCollectible::Respawn() {

@@ -55,20 +55,20 @@ void Analytics::LogEndGameLose(int level) {
     if (IsReady()) Log(fmt::format("level_lose_{:03}", level));
 }
 
-void Analytics::LogCollectKeyFirst(int level) {
+void Analytics::LogLevelCollectKeyTheFirst(int level) {
     LogOnce(kCollectKeyFirst, fmt::format("collect_key_first_lvl_{}", level));
 }
 
-void Analytics::LogCollectKeySecond(int level) {
+void Analytics::LogLevelCollectKeyTheSecond(int level) {
     LogOnce(kCollectKeySecond, fmt::format("collect_key_second_lvl_{}", level), kCollectKeyFirst);
 }
 
-void Analytics::LogCollectRainbowFirst(int level) {
+void Analytics::LogLevelCollectRainBowTheFirst(int level) {
     // The rainbow's first pickup shares the key's flag.
     LogOnce(kCollectKeyFirst, fmt::format("collect_rain_bow_first_lvl_{}", level));
 }
 
-void Analytics::LogCollectRainbowSecond(int level) {
+void Analytics::LogLevelCollectRainBowTheSecond(int level) {
     LogOnce(kCollectRainbowSecond, fmt::format("collect_rain_bow_second_lvl_{}", level), kCollectKeyFirst);
 }
 

@@ -15,10 +15,10 @@ public:
     /// "level_win_{0:000}" with the level's number within its kind.
     static void LogEndGameWin(int level);
     static void LogEndGameLose(int level);
-    static void LogCollectKeyFirst(int level);
-    static void LogCollectKeySecond(int level);
-    static void LogCollectRainbowFirst(int level);
-    static void LogCollectRainbowSecond(int level);
+    static void LogLevelCollectKeyTheFirst(int level);
+    static void LogLevelCollectKeyTheSecond(int level);
+    static void LogLevelCollectRainBowTheFirst(int level);
+    static void LogLevelCollectRainBowTheSecond(int level);
     /// "event_watch_video" with "watch_video" = `placement`.
     static void LogEventWatchVideo(std::string_view placement);
     static void LogEventByName(std::string_view name);

@@ -20,7 +20,7 @@ namespace game {
 namespace {
 
 bool IsKeyKind(const CollectibleParameter& kind) {
-    return std::any_of(kind.resources.begin(), kind.resources.end(), [](const CollectibleResource& resource) {
+    return std::any_of(kind.containedResourses.begin(), kind.containedResourses.end(), [](const CollectibleResource& resource) {
         return resource.collectibleType == CollectibleType::Key;
     });
 }

@@ -79,7 +79,7 @@ TEST_F(HazardPartsTest, AFireIsLitWithTheMatchAndThePlayerStandingAtItPutsItOut)
 
 TEST_F(HazardPartsTest, AChestBurstsOpenWhenThePlayerBumpsIntoItAndScattersItsCoins) {
     auto coin = std::make_shared<game::CollectibleParameter>();
-    coin->resources.push_back({.collectibleType = game::CollectibleType::Gold});
+    coin->containedResourses.push_back({.collectibleType = game::CollectibleType::Gold});
     root->collectiblePrefabs.emplace_back("coin", [coin](platform::GameObject& pickup) {
         auto& collectible = pickup.Add<game::Collectible>();
         collectible.parameter = coin;

@@ -25,10 +25,10 @@ using game::Collectible;
 using game::CollectibleParameter;
 using game::CollectibleType;
 
-std::shared_ptr<CollectibleParameter> Kind(CollectibleType type, bool isRespawn = false, float respawnTime = 0.f) {
+std::shared_ptr<CollectibleParameter> Kind(CollectibleType type, bool canRespawn = false, float respawnTime = 0.f) {
     auto kind = std::make_shared<CollectibleParameter>();
-    kind->resources.push_back({type, 1.f, -1.f, 0});
-    kind->isRespawn = isRespawn;
+    kind->containedResourses.push_back({type, 1.f, -1.f, 0});
+    kind->canRespawn = canRespawn;
     kind->respawnTime = respawnTime;
     return kind;
 }
@@ -71,7 +71,7 @@ TEST_F(CollectibleContainerTest, AReturnedPickupIsReusedOnceForEveryEqualKind) {
     EXPECT_FALSE(first.Node().IsActiveSelf());
 
     CollectibleParameter playerOnly = *gold;
-    playerOnly.isPlayerOnly = true;
+    playerOnly.isOnlyPlayer = true;
     Collectible& again = Pool().GetCollectible(playerOnly, false);
     EXPECT_EQ(&again, &first) << "the player-only flag is not part of the kind";
     EXPECT_FALSE(again.Node().IsActiveSelf());

@@ -35,9 +35,9 @@ class PickupSpawnerTest : public CharacterWorld {
 protected:
     PickupSpawnerTest() {
         coin->name = "coin";
-        coin->resources.push_back({CollectibleType::Gold, 1.f, -1.f, 0});
+        coin->containedResourses.push_back({CollectibleType::Gold, 1.f, -1.f, 0});
         rainbow->name = "rainbow";
-        rainbow->resources.push_back({CollectibleType::Gold, 9.f, -1.f, 0});
+        rainbow->containedResourses.push_back({CollectibleType::Gold, 9.f, -1.f, 0});
         root->collectiblePrefabs.emplace_back("coin", [kind = coin](platform::GameObject& object) {
             auto& pickup = object.Add<Collectible>();
             pickup.parameter = kind;

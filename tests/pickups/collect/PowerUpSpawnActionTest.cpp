@@ -23,7 +23,7 @@ using game::CollectibleType;
 std::shared_ptr<CollectibleParameter> Kind(const char* name, CollectibleType type) {
     auto kind = std::make_shared<CollectibleParameter>();
     kind->name = name;
-    kind->resources.push_back({type, 1.f, 5.f, 1});
+    kind->containedResourses.push_back({type, 1.f, 5.f, 1});
     return kind;
 }
 

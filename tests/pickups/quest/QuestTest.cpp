@@ -34,7 +34,7 @@ protected:
         Level(game::Role::Human);
         Body(game::Role::Human, {-20.f, 0.f, -20.f}, true);
         auto kind = std::make_shared<game::CollectibleParameter>();
-        kind->resources.push_back({game::CollectibleType::Letter, 1.f, -1.f, 0});
+        kind->containedResourses.push_back({game::CollectibleType::Letter, 1.f, -1.f, 0});
         letters->LetterPrefab = platform::Template("letter", [kind](platform::GameObject& object) {
             auto& letter = object.Add<Collectible>();
             letter.parameter = kind;

@@ -72,13 +72,13 @@ TEST_F(AnalyticsTest, EventNamesAndOneShotFlags) {
     StartService();
     Analytics::LogEndGameWin(7);
     Analytics::LogEndGameLose(1234);
-    Analytics::LogCollectKeyFirst(5);
-    Analytics::LogCollectKeySecond(5);
-    Analytics::LogCollectKeyFirst(6);
-    Analytics::LogCollectKeySecond(6);
-    Analytics::LogCollectRainbowFirst(6);
-    Analytics::LogCollectRainbowSecond(6);
-    Analytics::LogCollectRainbowSecond(6);
+    Analytics::LogLevelCollectKeyTheFirst(5);
+    Analytics::LogLevelCollectKeyTheSecond(5);
+    Analytics::LogLevelCollectKeyTheFirst(6);
+    Analytics::LogLevelCollectKeyTheSecond(6);
+    Analytics::LogLevelCollectRainBowTheFirst(6);
+    Analytics::LogLevelCollectRainBowTheSecond(6);
+    Analytics::LogLevelCollectRainBowTheSecond(6);
     Analytics::LogEventWatchVideo("revive");
     EXPECT_EQ(Events(), (std::vector<std::string>{"level_win_007", "level_lose_1234", "collect_key_first_lvl_5",
                                                   "collect_key_second_lvl_5", "collect_rain_bow_second_lvl_6",

@@ -21,7 +21,7 @@ using platform::Vec3;
 
 std::shared_ptr<game::CollectibleParameter> Kind(game::CollectibleType type, float amount = 1.f) {
     auto kind = std::make_shared<game::CollectibleParameter>();
-    kind->resources.push_back({.collectibleType = type, .amount = amount});
+    kind->containedResourses.push_back({.collectibleType = type, .amount = amount});
     return kind;
 }
 
