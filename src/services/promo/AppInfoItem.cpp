@@ -13,7 +13,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/RawImage.h"
 #include "platform/widgets/Text.h"
-#include "services/settings/ServiceSettings.h"
+#include "services/promo/ConfigGame.h"
 
 namespace game {
 
@@ -298,9 +298,8 @@ void AppInfoItem::ShowContent() {
 
 void AppInfoItem::OnOpenButtonClick() {
     if (!config) return;
-    const std::string link =
-        fmt::format("{}&c={}&af_adset={}&af_ad={}", config->OpenURL(), ServiceSettings::Get().packageName,
-                    ToString(typeMoreGamePanel), ToString(config->Type));
+    const std::string link = fmt::format("{}&c={}&af_adset={}&af_ad={}", config->OpenURL(), ConfigGame::package_name(),
+                                         ToString(typeMoreGamePanel), ToString(config->Type));
     // The address comes from the feed: only the kinds that the system may open are handed on.
     if (!platform::IsOpenableLink(link)) {
         platform::Log::Warning("Not an address to open: " + link);

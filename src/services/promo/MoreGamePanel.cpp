@@ -11,6 +11,7 @@
 #include "platform/scene/Routine.h"
 #include "platform/storage/Preferences.h"
 #include "services/promo/AppInfoItem.h"
+#include "services/promo/ConfigGame.h"
 #include "services/promo/PackageUtils.h"
 #include "services/settings/ServiceSettings.h"
 
@@ -33,9 +34,9 @@ const std::optional<AppPromotion>& MoreGamePanel::Data() {
 }
 
 std::string MoreGamePanel::FeedUrl() {
-    const ServiceSettings& settings = ServiceSettings::Get();
     return ServiceSettings::ServerUrl(
-        settings.promoHost, fmt::format("/api/cross_promotion?PackageName={}&Platform={}", settings.packageName, 0));
+        ServiceSettings::Get().promoHost,
+        fmt::format("/api/cross_promotion?PackageName={}&Platform={}", ConfigGame::package_name(), 0));
 }
 
 std::string MoreGamePanel::TolvikPromoJsonCache() const {
