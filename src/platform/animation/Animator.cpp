@@ -199,10 +199,6 @@ void Animator::BindProperty(std::string property, float restValue, std::function
     }
 }
 
-void Animator::Rebind() {
-    isBound = false;
-}
-
 GameObject* Animator::Resolve(const std::string& path) const {
     GameObject* object = &Node();
     size_t start = 0;

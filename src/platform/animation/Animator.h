@@ -85,9 +85,6 @@ public:
     /// writes while no playing clip keys the property. The binding ends with `owner`, when one is given.
     void BindProperty(std::string property, float restValue, std::function<void(float)> set, Object* owner = nullptr);
 
-    /// Finds the objects that the controller's paths name again, after the tree below the animator changed.
-    void Rebind();
-
 private:
     friend class AnimatorSystem;
 

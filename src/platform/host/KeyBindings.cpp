@@ -37,12 +37,6 @@ void BindKey(Key key, Object& owner, std::function<void(bool isDown)> tap) {
     KeyTable::Get().keys.push_back({key, Ref<Object>(owner), std::move(tap)});
 }
 
-void Unbind(const Object& owner) {
-    KeyTable& table = KeyTable::Get();
-    std::erase_if(table.keys, [&](const KeyTable::KeyBinding& b) { return !b.owner || b.owner.Get() == &owner; });
-    std::erase_if(table.sticks, [&](const KeyTable::StickBinding& b) { return !b.owner || b.owner.Get() == &owner; });
-}
-
 void BindStick(Stick stick, Object& owner, std::function<Vec2()> origin) {
     KeyTable::Get().sticks.push_back({stick, Ref<Object>(owner), std::move(origin)});
 }

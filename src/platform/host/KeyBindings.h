@@ -14,8 +14,6 @@ namespace platform::host {
 /// button its key. A bound key taps its control instead of reaching the game as a key; the last binding of a key wins.
 /// Tab is never bound, so that it always reaches the game.
 void BindKey(Key key, Object& owner, std::function<void(bool isDown)> tap);
-/// Drops every key binding and stick that `owner` made.
-void Unbind(const Object& owner);
 
 /// The touch controls that the host drives with a finger of its own while a match is on (while the game wishes the
 /// pointer hidden): WASD moves the joystick's finger, and the captured mouse drags the look finger without end, also

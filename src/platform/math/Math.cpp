@@ -27,24 +27,12 @@ float DeltaAngle(float from, float to) {
     return delta > kHalfTurn ? delta - kFullTurn : delta;
 }
 
-float MoveTowards(float from, float to, float maxStep) {
-    if (std::abs(to - from) <= maxStep) return to;
-    return from + (to > from ? maxStep : -maxStep);
-}
-
 bool Approximately(float a, float b) {
     return std::abs(a - b) <= kRelativeTolerance * std::max({1.f, std::abs(a), std::abs(b)});
 }
 
 bool IsFinite(const Vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxStep) {
-    const Vec3 delta = to - from;
-    const float distance = Length(delta);
-    if (distance <= maxStep || distance == 0.f) return to;
-    return from + delta / distance * maxStep;
 }
 
 float Angle(const Vec3& a, const Vec3& b) {

@@ -49,7 +49,6 @@ float InverseLerp(float from, float to, float value);
 float Repeat(float value, float length);
 /// The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
-float MoveTowards(float from, float to, float maxStep);
 bool Approximately(float a, float b);
 
 template <class V>
@@ -83,7 +82,6 @@ inline Vec3 WithY(const Vec3& v, float y) {
 }
 
 bool IsFinite(const Vec3& v);
-Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxStep);
 /// The unsigned angle between two directions; 0 when either is zero.
 float Angle(const Vec3& a, const Vec3& b);
 /// The counter-clockwise angle between two directions, in [-180, 180].

@@ -63,17 +63,6 @@ void Rigidbody::SetVelocity(const Vec3& velocity) {
     rigid->activate(true);
 }
 
-Vec3 Rigidbody::AngularVelocity() const {
-    return proxy ? FromBullet(proxy->rigid->getAngularVelocity()) * kRadToDeg : Vec3();
-}
-
-void Rigidbody::SetAngularVelocity(const Vec3& degreesPerSecond) {
-    btRigidBody* rigid = Ready(proxy);
-    if (!rigid || isKinematic) return;
-    rigid->setAngularVelocity(ToBullet(degreesPerSecond * kDegToRad));
-    rigid->activate(true);
-}
-
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     AddForceAtPosition(force, proxy ? FromBullet(Ready(proxy)->getCenterOfMassPosition()) : Vec3(), mode);
 }
@@ -106,18 +95,6 @@ void Rigidbody::AddExplosionForce(float force, const Vec3& center, float radius,
 
 bool Rigidbody::IsSleeping() const {
     return proxy && !isKinematic && !proxy->rigid->isActive();
-}
-
-void Rigidbody::Sleep() {
-    if (btRigidBody* rigid = Ready(proxy); rigid && !isKinematic) {
-        rigid->setLinearVelocity(btVector3(0.f, 0.f, 0.f));
-        rigid->setAngularVelocity(btVector3(0.f, 0.f, 0.f));
-        rigid->setActivationState(ISLAND_SLEEPING);
-    }
-}
-
-void Rigidbody::WakeUp() {
-    if (btRigidBody* rigid = Ready(proxy); rigid && !isKinematic) rigid->activate(true);
 }
 
 void Rigidbody::OnEnterWorld() {

@@ -44,9 +44,6 @@ public:
     /// Units per second.
     Vec3 Velocity() const;
     void SetVelocity(const Vec3& velocity);
-    /// Degrees per second about each world axis.
-    Vec3 AngularVelocity() const;
-    void SetAngularVelocity(const Vec3& degreesPerSecond);
 
     void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
     /// As `AddForce`, but also turns the body by pushing at a world point.
@@ -58,8 +55,6 @@ public:
 
     /// A body at rest sleeps and costs nothing until something touches or pushes it.
     bool IsSleeping() const;
-    void Sleep();
-    void WakeUp();
 
 private:
     friend class detail::PhysicsWorld;

@@ -66,30 +66,6 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     return {(viewport.x + point.x * viewport.z) * size.x, (viewport.y + point.y * viewport.w) * size.y, point.z};
 }
 
-Vec3 Camera::ViewportToWorldPoint(const Vec3& viewportPoint) const {
-    const Vec2 ndc = Vec2(viewportPoint) * 2.f - 1.f;
-    const float distance = viewportPoint.z;
-    Vec2 half;
-    if (isOrthographic) {
-        half = {orthographicSize * Aspect(), orthographicSize};
-    } else {
-        const float halfHeight = std::tan(fieldOfView * kDegToRad / 2.f) * distance;
-        half = {halfHeight * Aspect(), halfHeight};
-    }
-    const Vec3 local{ndc.x * half.x, ndc.y * half.y, distance};
-    return Node().Position() + Node().Rotation() * local;
-}
-
-Ray Camera::ScreenPointToRay(const Vec2& pixels) const {
-    const Vec2 size(TargetSize());
-    const Vec2 corner = Vec2(viewport.x, viewport.y) * size;
-    const Vec2 extent = Vec2(viewport.z, viewport.w) * size;
-    const Vec2 fraction = (pixels - corner) / glm::max(extent, Vec2(1.f));
-    const Vec3 nearPoint = ViewportToWorldPoint({fraction, nearClip});
-    const Vec3 farPoint = ViewportToWorldPoint({fraction, farClip});
-    return {nearPoint, Normalize(farPoint - nearPoint)};
-}
-
 void Camera::OnEnterWorld() {
     RenderWorld::Insert(RenderWorld::Get().cameras, this);
     ConnectFrameDrawing();

@@ -10,14 +10,6 @@
 
 namespace platform {
 
-/// A half line in world space; the direction has unit length.
-struct Ray {
-    Vec3 origin;
-    Vec3 direction;
-
-    Vec3 At(float distance) const { return origin + direction * distance; }
-};
-
 /// What a camera does to its picture before drawing.
 enum class CameraClear : uint8_t {
     Sky = 0,        ///< The sky of the render settings, or the background colour without one.
@@ -74,10 +66,6 @@ public:
 
     /// Pixels from the bottom left of the target, and (as z) world units in front of the camera.
     Vec3 WorldToScreenPoint(const Vec3& world) const;
-    /// From the camera through a point of the target in pixels from its bottom left.
-    Ray ScreenPointToRay(const Vec2& pixels) const;
-    /// A point given as fractions of the viewport from its bottom left, and (as z) world units in front.
-    Vec3 ViewportToWorldPoint(const Vec3& viewportPoint) const;
     /// Fractions of the viewport from its bottom left, and (as z) world units in front.
     Vec3 WorldToViewportPoint(const Vec3& world) const;
 

@@ -17,7 +17,6 @@ enum class BlendMode : uint8_t {
 };
 
 namespace renderQueues {
-inline constexpr int kSky = 1000;
 inline constexpr int kOpaque = 2000;
 inline constexpr int kCutout = 2450;
 inline constexpr int kTransparent = 3000;  ///< From here on things are drawn from far to near, without depth writes.
@@ -39,7 +38,6 @@ public:
     void SetBlend(BlendMode newBlend);
     /// Lower queues draw first.
     int RenderQueue() const { return renderQueue; }
-    void SetRenderQueue(int queue) { renderQueue = queue; }
     /// Drawn from both sides.
     bool IsTwoSided() const { return isTwoSided; }
     void SetTwoSided(bool twoSided) { isTwoSided = twoSided; }

@@ -37,22 +37,6 @@ void Mesh::SetIndices(std::vector<uint32_t> indices, size_t subMesh) {
     Changed();
 }
 
-void Mesh::RecalculateNormals() {
-    std::vector<Vec3> sums(positions.size());
-    for (const auto& indices : subMeshes) {
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const Vec3& a = positions[indices[i]];
-            const Vec3& b = positions[indices[i + 1]];
-            const Vec3& c = positions[indices[i + 2]];
-            // Clockwise fronts in a left-handed space: this cross product points out of the front.
-            const Vec3 face = cross(b - a, c - a);
-            for (size_t k = 0; k < 3; ++k) sums[indices[i + k]] += face;
-        }
-    }
-    for (Vec3& sum : sums) sum = Normalize(sum);
-    SetNormals(std::move(sums));
-}
-
 void Mesh::Append(const Mesh& other, const Mat4& transform, size_t fromSubMesh, size_t subMesh) {
     const size_t base = positions.size();
     const size_t added = other.positions.size();

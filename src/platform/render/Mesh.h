@@ -31,8 +31,6 @@ public:
     /// Three positions a triangle. Setting a sub-mesh past the last adds empty ones in between.
     void SetIndices(std::vector<uint32_t> indices, size_t subMesh = 0);
 
-    /// Smooth normals from the triangles.
-    void RecalculateNormals();
     const Bounds& LocalBounds() const { return bounds; }
 
     /// Appends `other` moved by `transform`, into sub-mesh `subMesh`, with colours and uvs filled where one side

@@ -28,20 +28,4 @@ std::filesystem::path DataFolder() {
     return folder;
 }
 
-std::filesystem::path PathInside(const std::filesystem::path& folder, std::string_view inside) {
-    std::filesystem::path relative(inside);
-    if (relative.empty()) throw std::invalid_argument("an empty path names no file");
-    if (relative.has_root_path()) throw std::invalid_argument("\"" + std::string(inside) + "\" is not a relative path");
-    int depth = 0;
-    for (const auto& part : relative.lexically_normal()) {
-        if (part == "..")
-            --depth;
-        else if (part != "." && !part.empty())
-            ++depth;
-        if (depth < 0) throw std::invalid_argument("\"" + std::string(inside) + "\" leaves its folder");
-    }
-    if (depth == 0) throw std::invalid_argument("\"" + std::string(inside) + "\" names the folder itself");
-    return folder / relative.lexically_normal();
-}
-
 }  // namespace platform

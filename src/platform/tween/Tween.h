@@ -66,16 +66,8 @@ public:
     void Kill(bool complete = false);
 
     /// A value tween of `T` (a move of a `Vec3`, a fade of a `Color`...) takes new ends and goes back to its start,
-    /// paused or playing as it was. A start given here is kept rather than read when the tween begins. Any other `T` is
-    /// an error.
-    template <class T>
-    Tween& ChangeStartValue(const T& start) {
-        return Change(typeid(T), &start, nullptr);
-    }
-    template <class T>
-    Tween& ChangeEndValue(const T& end) {
-        return Change(typeid(T), nullptr, &end);
-    }
+    /// paused or playing as it was. The start given here is kept rather than read when the tween begins. Any other `T`
+    /// is an error.
     template <class T>
     Tween& ChangeValues(const T& start, const T& end) {
         return Change(typeid(T), &start, &end);

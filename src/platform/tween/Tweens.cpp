@@ -110,33 +110,19 @@ struct PathBody final : TweenBody {
     }
 };
 
-enum class PunchKind { Position, Rotation, Scale };
-
 struct PunchBody final : TweenBody {
     GameObject* node = nullptr;
-    PunchKind kind = PunchKind::Position;
     Vec3 punch;
     int vibrato = 1;
     float elasticity = 1.f;
-    Vec3 startPosition;
-    Quat startRotation;
     Vec3 startScale;
 
-    void Begin() override {
-        startPosition = node->LocalPosition();
-        startRotation = node->LocalRotation();
-        startScale = node->LocalScale();
-    }
+    void Begin() override { startScale = node->LocalScale(); }
 
     void Render(float progress) override {
         // Half-waves that shrink to nothing at the end; those against the punch are cut by the elasticity.
         const float swing = std::sin(kPi * float(vibrato) * progress);
-        const Vec3 offset = punch * ((1.f - progress) * (swing < 0.f ? swing * elasticity : swing));
-        switch (kind) {
-            case PunchKind::Position: node->SetLocalPosition(startPosition + offset); break;
-            case PunchKind::Rotation: node->SetLocalRotation(startRotation * Euler(offset)); break;
-            case PunchKind::Scale: node->SetLocalScale(startScale + offset); break;
-        }
+        node->SetLocalScale(startScale + punch * ((1.f - progress) * (swing < 0.f ? swing * elasticity : swing)));
     }
 };
 
@@ -172,15 +158,6 @@ std::shared_ptr<Body> On(GameObject& object) {
     auto body = std::make_shared<Body>();
     body->node = &object;
     return body;
-}
-
-Tween Punch(GameObject& object, PunchKind kind, const Vec3& punch, float seconds, int vibrato, float elasticity) {
-    auto body = On<PunchBody>(object);
-    body->kind = kind;
-    body->punch = punch;
-    body->vibrato = std::max(vibrato, 1);
-    body->elasticity = Clamp01(elasticity);
-    return Launch(object, std::move(body), seconds);
 }
 
 }  // namespace
@@ -224,13 +201,6 @@ Tween MoveY(GameObject& object, float y, float seconds) {
     return Track<float>(
         object, [node] { return node->Position().y; },
         [node](float at) { node->SetPosition(WithY(node->Position(), at)); }, y, seconds);
-}
-
-Tween LocalMoveY(GameObject& object, float y, float seconds) {
-    GameObject* node = &object;
-    return Track<float>(
-        object, [node] { return node->LocalPosition().y; },
-        [node](float at) { node->SetLocalPosition(WithY(node->LocalPosition(), at)); }, y, seconds);
 }
 
 Tween MoveAtSpeed(GameObject& object, const Vec3& to, float unitsPerSecond) {
@@ -303,16 +273,12 @@ Tween Scale(GameObject& object, float to, float seconds) {
     return Scale(object, Vec3(to), seconds);
 }
 
-Tween PunchPosition(GameObject& object, const Vec3& punch, float seconds, int vibrato, float elasticity) {
-    return detail::Punch(object, detail::PunchKind::Position, punch, seconds, vibrato, elasticity);
-}
-
-Tween PunchRotation(GameObject& object, const Vec3& punch, float seconds, int vibrato, float elasticity) {
-    return detail::Punch(object, detail::PunchKind::Rotation, punch, seconds, vibrato, elasticity);
-}
-
 Tween PunchScale(GameObject& object, const Vec3& punch, float seconds, int vibrato, float elasticity) {
-    return detail::Punch(object, detail::PunchKind::Scale, punch, seconds, vibrato, elasticity);
+    auto body = detail::On<detail::PunchBody>(object);
+    body->punch = punch;
+    body->vibrato = std::max(vibrato, 1);
+    body->elasticity = Clamp01(elasticity);
+    return detail::Launch(object, std::move(body), seconds);
 }
 
 Tween DelayedCall(const Object& owner, float seconds, std::function<void()> call) {

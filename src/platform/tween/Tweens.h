@@ -40,7 +40,6 @@ Tween Move(GameObject& object, const Vec3& to, float seconds);
 Tween LocalMove(GameObject& object, const Vec3& to, float seconds);
 /// Moves the world height alone.
 Tween MoveY(GameObject& object, float y, float seconds);
-Tween LocalMoveY(GameObject& object, float y, float seconds);
 /// Moves the world position at a steady `unitsPerSecond`, however far it turns out to be when it begins.
 Tween MoveAtSpeed(GameObject& object, const Vec3& to, float unitsPerSecond);
 /// Moves the world position to `to` in `jumps` hops that rise `height` above the straight line.
@@ -60,11 +59,8 @@ Tween LookAt(GameObject& object, const Vec3& point, float seconds);
 Tween Scale(GameObject& object, const Vec3& to, float seconds);
 Tween Scale(GameObject& object, float to, float seconds);
 
-/// Punches shake the local pose by up to `punch` and come back to where they began: `vibrato` swings to and fro that
-/// die away. `elasticity` from 0 to 1 is how far the backswings reach past the start, against the punch.
-Tween PunchPosition(GameObject& object, const Vec3& punch, float seconds, int vibrato = 10, float elasticity = 1.f);
-/// `punch` is in Euler angles.
-Tween PunchRotation(GameObject& object, const Vec3& punch, float seconds, int vibrato = 10, float elasticity = 1.f);
+/// Shakes the local scale by up to `punch` and comes back to where it began: `vibrato` swings to and fro that die
+/// away. `elasticity` from 0 to 1 is how far the backswings reach past the start, against the punch.
 Tween PunchScale(GameObject& object, const Vec3& punch, float seconds, int vibrato = 10, float elasticity = 1.f);
 
 /// Runs a value from what `get` answers when the tween begins to `to`, handing each step to `set`: a fade, a fill, a

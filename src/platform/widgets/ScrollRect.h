@@ -30,7 +30,6 @@ public:
     void SetVerticalPosition(float position) { SetNormalizedPosition({NormalizedPosition().x, position}); }
     /// Canvas units a second.
     Vec2 Velocity() const { return velocity; }
-    void StopMovement() { velocity = Vec2(0.f); }
 
     /// A bar that shows the position along one axis and moves the content when it is dragged or set.
     void SetScrollbar(ScrollAxis axis, Scrollbar* bar);

@@ -20,11 +20,6 @@ const TextLayout& Text::LayOut(float pixelsPerUnit) {
     return layout;
 }
 
-const TextLayout& Text::Layout() {
-    const Mat4 toScreen = GetRectTransform().ToScreen();
-    return LayOut(std::max(Length(Vec2(toScreen[0])), Length(Vec2(toScreen[1]))));
-}
-
 void Text::Build(WidgetMesh& mesh, float pixelsPerUnit) {
     if (pixelsPerUnit <= 0.f) return;
     const TextLayout& laid = LayOut(pixelsPerUnit);

@@ -16,9 +16,6 @@ public:
     const std::string& GetText() const { return text; }
     void SetText(std::string newText) { text = std::move(newText); }
 
-    /// The layout as it was last drawn, or as it would be drawn now at the canvas's scale.
-    const TextLayout& Layout();
-
     void Build(WidgetMesh& mesh, float pixelsPerUnit) override;
     const Texture* DrawnTexture() const override;
     bool SnapsToPixels() const override { return true; }

@@ -50,7 +50,6 @@ TEST(MathTest, ScalarHelpersClampAndWrap) {
     EXPECT_FLOAT_EQ(DeltaAngle(350.f, 10.f), 20.f);
     EXPECT_FLOAT_EQ(DeltaAngle(0.f, 180.f), 180.f);
     EXPECT_FLOAT_EQ(DeltaAngle(0.f, -180.f), 180.f);
-    EXPECT_EQ(MoveTowards(0.f, 10.f, 3.f), 3.f);
     EXPECT_FLOAT_EQ(SignedAngle({1.f, 0.f}, {0.f, 1.f}), 90.f);
     EXPECT_TRUE(std::isinf(kInfinity) && !IsFinite(Vec3(kInfinity)));
     EXPECT_EQ(ParseColor("#ff000080")->a, 128.f / 255.f);

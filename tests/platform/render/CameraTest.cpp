@@ -141,28 +141,26 @@ TEST_F(CameraDrawingTest, WhatReachesIntoTheViewIsDrawnThoughItsMiddleIsOutside)
     EXPECT_THAT(At(frame, 0.5f, 0.5f), LooksLike(colors::kBlack));
 }
 
-TEST_F(CameraDrawingTest, PointsRaysAndViewportsAgree) {
+TEST_F(CameraDrawingTest, PointsAheadAndBesideLandWhereTheViewShowsThem) {
     Camera& camera = AddCamera({1.f, 2.f, 3.f});
     camera.Node().SetRotation(Euler(20.f, 35.f, 0.f));
     Step();
-    struct Case {
-        bool orthographic;
-        Vec3 world;
-    };
-    for (const Case& c : {Case{false, {4.f, 1.f, 12.f}}, Case{true, {-2.f, 3.f, 9.f}}}) {
-        camera.SetOrthographic(c.orthographic);
-        const Vec3 screen = camera.WorldToScreenPoint(c.world);
-        const Ray ray = camera.ScreenPointToRay(Vec2(screen));
-        const Vec3 closest = ray.origin + ray.direction * dot(c.world - ray.origin, ray.direction);
-        EXPECT_LT(Distance(closest, c.world), 1e-3f) << "orthographic " << c.orthographic;
-        const Vec3 viewport = camera.WorldToViewportPoint(c.world);
-        const Vec3 back = camera.ViewportToWorldPoint(viewport);
-        EXPECT_LT(Distance(back, c.world), 1e-3f) << "orthographic " << c.orthographic;
+    const Vec3 ahead = camera.Node().Position() + camera.Node().Forward() * 7.f;
+    for (const bool orthographic : {false, true}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        camera.SetOrthographic(orthographic);
+        const Vec3 centre = camera.WorldToViewportPoint(ahead);
+        EXPECT_LT(Distance(centre, {0.5f, 0.5f, 7.f}), 1e-4f);
+        // Screen positions are measured on the screen that the game sees, from its bottom left.
+        const Vec3 screen = camera.WorldToScreenPoint(ahead);
+        EXPECT_LT(glm::length(Vec2(screen) - Vec2(Input::ScreenSize()) * 0.5f), 1e-2f);
+        const Vec3 right = camera.WorldToViewportPoint(ahead + camera.Node().Right());
+        const Vec3 up = camera.WorldToViewportPoint(ahead + camera.Node().Up());
+        EXPECT_GT(right.x, 0.5f);
+        EXPECT_NEAR(right.y, 0.5f, 1e-4f);
+        EXPECT_GT(up.y, 0.5f);
+        EXPECT_NEAR(up.x, 0.5f, 1e-4f);
     }
-    camera.SetOrthographic(false);
-    const Vec3 ahead = camera.ViewportToWorldPoint({0.5f, 0.5f, 7.f});
-    EXPECT_LT(Distance(ahead, camera.Node().Position() + camera.Node().Forward() * 7.f), 1e-4f);
-    // Screen positions are measured on the screen that the game sees.
     EXPECT_EQ(camera.TargetSize(), Input::ScreenSize());
 }
 

@@ -36,12 +36,10 @@ TEST_F(MeshTest, EveryShapeShowsItsOutsideFromEverySide) {
             EXPECT_THAT(At(Frame(), 0.5f, 0.5f), LooksLike(colors::kRed))
                 << shape.name << " from " << side.x << "," << side.y << "," << side.z;
         }
-        // Its own normals point out, as those worked out from its triangles do.
-        Mesh copy = *shape.mesh;
-        copy.RecalculateNormals();
-        for (size_t i = 0; i < copy.Positions().size(); ++i) {
-            if (copy.Normals()[i] == Vec3(0.f)) continue;  // a corner that no triangle uses, as at a pole's seam
-            EXPECT_GT(dot(copy.Normals()[i], shape.mesh->Normals()[i]), 0.5f) << shape.name << " corner " << i;
+        // Every shape is round or boxed about its centre, so its normals point away from it.
+        const Mesh& mesh = *shape.mesh;
+        for (size_t i = 0; i < mesh.Positions().size(); ++i) {
+            EXPECT_GT(dot(mesh.Normals()[i], mesh.Positions()[i]), 0.f) << shape.name << " corner " << i;
         }
         Destroy(object);
     }

@@ -172,15 +172,4 @@ TEST(JsonRecord, UsesFieldNamesKeepsDefaultsForMissingMembersAndRefusesWrongText
     }
 }
 
-TEST(DataFolder, PathsInsideRefuseToLeaveTheFolder) {
-    const std::filesystem::path folder = "/data/prowl";
-    EXPECT_EQ(platform::PathInside(folder, "AppPromotion/Image/com.example7"),
-              folder / "AppPromotion/Image/com.example7");
-    EXPECT_EQ(platform::PathInside(folder, "a/../SavedIcon.png"), folder / "SavedIcon.png");
-    for (const char* outside : {"", "/etc/passwd", "..", "../x", "a/../../x", ".", "a/.."}) {
-        SCOPED_TRACE(outside);
-        EXPECT_THROW(platform::PathInside(folder, outside), std::invalid_argument);
-    }
-}
-
 }  // namespace
