@@ -7,8 +7,6 @@
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManager.h"
 #include "core/services/EventBroker.h"
-#include "pickups/quest/LetterData.h"
-#include "pickups/quest/LetterSpawner.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/SpriteImage.h"
 #include "platform/widgets/Text.h"
@@ -28,19 +26,8 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-void LetterQuest::Awake() {
-    if (EventBroker* broker = EventBroker::Instance())
-        broker->OnLetterCollected.Add(this, &LetterQuest::OnCollectLetter);
-}
-
 void LetterQuest::Init() {
-    const std::string word = letterData ? letterData->GetRandomMission() : std::string();
-    if (word.empty()) return;
-    SideQuest::Init();
-    LetterSpawner::Data() = letterData;
-    collectedLetter = 0;
-    mission = word;
-    LetterSpawner::Spawn(mission.front());
+    if (!StartWord()) return;
     if (missionCharacter) missionCharacter->SetText(std::string(kStartLabel) + Upper(mission));
     if (progressImage) progressImage->SetFillAmount(0.f);
 }
@@ -49,7 +36,7 @@ void LetterQuest::OnCollectLetter() {
     if (!Node().IsActiveInHierarchy() || mission.empty()) return;
     ++collectedLetter;
     if (collectedLetter < int(mission.size())) {
-        LetterSpawner::Spawn(mission[size_t(collectedLetter)]);
+        PlaceNextLetter();
     } else {
         if (LevelManager* level = LevelManager::Instance()) level->EndGame(LevelResult::Win);
         if (GameManager* root = GameManager::Instance()) root->GetProfile().AddGold(kRewardGold, "side_quest");
