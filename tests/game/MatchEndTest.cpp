@@ -7,6 +7,7 @@
 #include "playtest/Driver.h"
 #include "support/Hunt.h"
 #include "support/TempFolder.h"
+#include "support/Widgets.h"
 
 namespace test {
 namespace {
@@ -33,19 +34,9 @@ protected:
         return driver.State();
     }
 
-    bool IsPressable(std::string_view name) const {
-        for (const ordered_json& widget : driver.Widgets()) {
-            if (widget["name"] == name && widget["pressable"] == true) return true;
-        }
-        return false;
-    }
+    bool IsPressable(std::string_view name) const { return test::IsPressable(driver, name); }
 
-    std::string TextOf(std::string_view name) const {
-        for (const ordered_json& widget : driver.Widgets()) {
-            if (widget["name"] == name) return widget["text"];
-        }
-        return {};
-    }
+    std::string TextOf(std::string_view name) const { return test::TextOf(driver, name); }
 
     void PressWhenPressable(const std::string& name) {
         for (int frame = 0; frame < kPatienceFrames && !IsPressable(name); ++frame) driver.Step(1);

@@ -68,12 +68,7 @@ protected:
         FAIL() << "never reached " << what;
     }
 
-    bool IsPressable(std::string_view name) const {
-        for (const ordered_json& widget : driver.Widgets()) {
-            if (widget["name"] == name && widget["pressable"] == true) return true;
-        }
-        return false;
-    }
+    bool IsPressable(std::string_view name) const { return test::IsPressable(driver, name); }
 
     static Character& Player() { return *game::LevelManager::Instance()->Player(); }
     static game::Profile& Profile() { return game::GameManager::Instance()->GetProfile(); }

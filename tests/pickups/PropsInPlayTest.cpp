@@ -118,12 +118,7 @@ protected:
 
     ordered_json State() const { return driver.State(); }
 
-    bool IsPressable(std::string_view name) const {
-        for (const ordered_json& widget : driver.Widgets()) {
-            if (widget["name"] == name && widget["pressable"] == true) return true;
-        }
-        return false;
-    }
+    bool IsPressable(std::string_view name) const { return test::IsPressable(driver, name); }
 
     static game::LevelManager& Level() { return *game::LevelManager::Instance(); }
     static Character& Player() { return *Level().Player(); }

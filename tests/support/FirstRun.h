@@ -5,16 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/Driver.h"
+#include "support/Widgets.h"
 
 namespace test {
-
-/// Whether the widget `name` is shown and can be pressed.
-inline bool IsPressable(const playtest::Driver& driver, std::string_view name) {
-    for (const nlohmann::ordered_json& widget : driver.Widgets()) {
-        if (widget["name"] == name && widget["pressable"] == true) return true;
-    }
-    return false;
-}
 
 /// Steps the game on until the lobby's play button can be pressed, agreeing to the consent that a first run asks
 /// for on the way; answers whether the button came within `patienceFrames`.

@@ -5,6 +5,7 @@
 #include "core/level/LevelManager.h"
 #include "core/level/LevelResult.h"
 #include "support/Hunt.h"
+#include "support/Widgets.h"
 
 namespace test {
 
@@ -44,24 +45,15 @@ void MetaRoad::Run(const std::string& line) {
 }
 
 bool MetaRoad::IsPressable(std::string_view name) const {
-    for (const Json& widget : driver->Widgets()) {
-        if (widget["name"] == name && widget["pressable"] == true) return true;
-    }
-    return false;
+    return test::IsPressable(*driver, name);
 }
 
 bool MetaRoad::IsShown(std::string_view name) const {
-    for (const Json& widget : driver->Widgets()) {
-        if (widget["name"] == name) return true;
-    }
-    return false;
+    return test::IsShown(*driver, name);
 }
 
 std::string MetaRoad::TextOf(std::string_view name) const {
-    for (const Json& widget : driver->Widgets()) {
-        if (widget["name"] == name) return widget["text"];
-    }
-    return {};
+    return test::TextOf(*driver, name);
 }
 
 void MetaRoad::WaitPressable(std::string_view name, int frames) {

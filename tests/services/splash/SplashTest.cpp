@@ -8,6 +8,7 @@
 
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
+#include "support/Widgets.h"
 
 namespace test {
 namespace {
@@ -21,19 +22,9 @@ class SplashTest : public ::testing::Test {
 protected:
     void Start() { driver.emplace(playtest::DriverOptions{.dataFolder = data->Path()}); }
 
-    bool IsPressable(std::string_view name) const {
-        for (const ordered_json& widget : driver->Widgets()) {
-            if (widget["name"] == name && widget["pressable"] == true) return true;
-        }
-        return false;
-    }
+    bool IsPressable(std::string_view name) const { return test::IsPressable(*driver, name); }
 
-    bool IsShown(std::string_view name) const {
-        for (const ordered_json& widget : driver->Widgets()) {
-            if (widget["name"] == name) return true;
-        }
-        return false;
-    }
+    bool IsShown(std::string_view name) const { return test::IsShown(*driver, name); }
 
     /// The calls since the last time as "service.name", leaving out the network checks, which come at any time.
     std::vector<std::string> CallNames(std::vector<ordered_json>* calls = nullptr) {
