@@ -159,7 +159,7 @@ void LevelManager::SpawnPickups() {
         Collectible* collectible = entry.Get();
         if (!collectible) continue;
         if (collectible->parameter && collectible->parameter->delayFirstSpawnTime > 0.f) {
-            collectible->DelayedSpawn();
+            collectible->DelayedSpawn(collectible->parameter->delayFirstSpawnTime);
         } else {
             collectible->Respawn();
         }

@@ -50,9 +50,9 @@ void Collectible::Respawn() {
     SetShown(true);
 }
 
-void Collectible::DelayedSpawn() {
+void Collectible::DelayedSpawn(float seconds) {
     if (model) model->SetActive(false);
-    StartRoutine(SpawnOncePlaying(parameter ? parameter->delayFirstSpawnTime : 0.f));
+    StartRoutine(SpawnOncePlaying(seconds));
 }
 
 void Collectible::OnUpdate() {}

@@ -40,8 +40,8 @@ public:
     /// Taken by `collector`, or by nobody when null.
     virtual void GetCollected(Collector* collector);
     virtual void Respawn();
-    /// After the parameter's first-spawn delay.
-    void DelayedSpawn();
+    /// Hides it now and shows it `seconds` of game time after play first begins.
+    void DelayedSpawn(float seconds);
     /// One frame of play.
     virtual void OnUpdate();
 
