@@ -8,8 +8,12 @@
 #include "core/flow/GameManager.h"
 #include "core/level/LevelResult.h"
 #include "game/RoadPlay.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Button.h"
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
+#include "ui/UiController.h"
+#include "ui/screens/UiMainLobby.h"
 
 namespace test {
 namespace {
@@ -135,9 +139,13 @@ TEST_F(LevelRoadTest, ADoubleTapLoadsOneLevelAndGoingHomeLosesWithoutEndingTheLe
     driver->Step(1);
     EXPECT_FALSE(road->IsPressable("Controls/Pause"));
 
+    // A play button hidden in one level is offered again by the next.
+    platform::Button& play = *root.GetUiController()->uiMainLobby->BtnPlay();
+    play.Node().SetActive(false);
     root.LoadLevel();
     root.LoadLevel();
     const Json reloaded = road->StepUntilState("LOBBY");
+    EXPECT_TRUE(play.Node().IsActiveSelf());
     EXPECT_EQ(reloaded["scenes"], lobby["scenes"]) << "one level, loaded once";
     EXPECT_EQ(reloaded["objects"], lobby["objects"]) << "nothing of a second load is left";
 
