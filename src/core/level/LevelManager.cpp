@@ -478,7 +478,8 @@ void LevelManager::OnDestroy() {
     collectibles.clear();
     isKeyRequestAccepted = false;
 
-    for (DiePoser* pose : platform::Scenes().FindAll<DiePoser>(true)) platform::Destroy(pose->Node());
+    for (DiePosers::DiePoser* pose : platform::Scenes().FindAll<DiePosers::DiePoser>(true))
+        platform::Destroy(pose->Node());
 }
 
 }  // namespace game
