@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "core/data/DataLevel.h"
+#include "core/data/LevelLayout.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/level/LevelResult.h"
@@ -161,6 +163,24 @@ TEST_F(LevelRoadTest, ADoubleTapLoadsOneLevelAndGoingHomeLosesWithoutEndingTheLe
     EXPECT_EQ(home["level"], lobby["level"]) << "the same level again";
     EXPECT_EQ(home["timeScale"], 1.0);
     EXPECT_EQ(home["errors"], 0);
+}
+
+// A stored record past the build's levels and past its bonus levels plays the nearest level there is; the damaged
+// text is kept aside, and the next bonus visit starts the bonus levels over.
+TEST_F(LevelRoadTest, ARecordPastTheBuildPlaysTheNearestLevelThereIs) {
+    driver->SetPreference("DataLevel", Json::parse(R"({"level":99,"levelType":2,"levelCountToBonus":1,)"
+                                                   R"("bonusStepInterstitialIndex":0,"bonusLevelIndex":40,)"
+                                                   R"("displayLevel":7,"isKeyCollected":false})")
+                                           .dump());
+    const Json lobby = road->StepUntilState("LOBBY");
+    EXPECT_EQ(lobby["level"]["level"], game::LevelLayout::Current()->LevelCount(game::LevelType::NormalLevel));
+    EXPECT_FALSE(driver->Preference("DataLevelDamaged").is_null());
+    EXPECT_EQ(lobby["errors"], 0);
+
+    game::GameManager& root = *game::GameManager::Instance();
+    root.IncreaseLevel();  // the win that ends the count to the bonus level
+    EXPECT_EQ(root.GetDataLevel().levelType, game::LevelType::Bonus);
+    EXPECT_EQ(root.GetDataLevel().level, 1);
 }
 
 }  // namespace
