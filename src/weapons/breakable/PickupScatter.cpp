@@ -20,9 +20,9 @@ namespace game {
 namespace {
 
 bool IsKeyKind(const CollectibleParameter& kind) {
-    return std::any_of(kind.containedResourses.begin(), kind.containedResourses.end(), [](const CollectibleResource& resource) {
-        return resource.collectibleType == CollectibleType::Key;
-    });
+    return std::any_of(
+        kind.containedResourses.begin(), kind.containedResourses.end(),
+        [](const CollectibleResource& resource) { return resource.collectibleType == CollectibleType::Key; });
 }
 
 }  // namespace
