@@ -19,6 +19,7 @@
 #include "core/level/LevelManager.h"
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleParameter.h"
+#include "pickups/collect/CollectibleType.h"
 #include "pickups/props/DoorController.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/CharacterController.h"
@@ -98,6 +99,14 @@ constexpr float kWaitRoom = 3.f;
 constexpr float kGunnerRoom = 20.f;
 /// World units inside its own reach at which a fighter stops walking up.
 constexpr float kStrikeMargin = 0.5f;
+/// Share of its reach inside which a swordsman that nothing can strike back at stands: a body that steps back before
+/// the hit frame still takes the blow.
+constexpr float kCloseIn = 0.6f;
+/// World units beyond a killer's reach that a swordsman keeps between its swings, and beyond that, the room in which
+/// it waits for one that outreaches it to turn away.
+constexpr float kKiteRoom = 1.f;
+/// World units of walk beyond which a guarding pickup is not worth the way, against the killer's.
+constexpr float kGuardWalk = 70.f;
 /// Degrees beyond the edge of a killer's cone at which it counts as facing the bot: it turns fast.
 constexpr float kConeMargin = 60.f;
 /// World units that a human without a weapon keeps from the killers.
@@ -256,10 +265,18 @@ void Bot::Play(game::Character& player) {
         const bool isOnTheWay = !enemyTarget || FlatDistance(at, spot) < FlatDistance(at, enemyTarget->position);
         if (style != Style::Hunt || isOnTheWay) target = Target{.kind = TargetKind::Letter, .position = spot};
     }
+    // A swordsman cannot outrun a killer that kills by touch, nor outlast it blow for blow: it takes what keeps
+    // killers off it first, when one lies in the level.
+    if (style == Style::Strike && enemyTarget) {
+        if (game::Collectible* found = LiveGuard(player)) {
+            target = Target{.kind = TargetKind::Guard, .position = found->Node().Position()};
+        }
+    }
     // A target that the bot stands beside for long without its end is out of reach, walled in or up on something:
     // the bot leaves it for a while and goes after the others.
     const void* targetId = !target                              ? nullptr
                            : target->kind == TargetKind::Letter ? static_cast<const void*>(letter.Get())
+                           : target->kind == TargetKind::Guard  ? static_cast<const void*>(guard.Get())
                                                                 : static_cast<const void*>(target->character);
     if (target && FlatDistance(target->position, at) < kBesideDistance) {
         if (++besideFrames > kGiveUpFrames) {
@@ -339,6 +356,32 @@ game::Collectible* Bot::LiveLetter() {
     return isLive(letter.Get()) ? letter.Get() : nullptr;
 }
 
+game::Collectible* Bot::LiveGuard(const game::Character& player) {
+    const Vec3 at = player.Node().Position();
+    const auto isLive = [this, &at](const game::Collectible* pickup) {
+        if (!pickup || !pickup->Node().IsActiveInHierarchy() || !pickup->IsAlive() || !pickup->parameter) return false;
+        if (pickup == givenUp && frames < givenUpUntil) return false;
+        const bool guards = pickup->parameter->Grants(game::CollectibleType::Shield) ||
+                            pickup->parameter->Grants(game::CollectibleType::Invisible);
+        return guards && FlatDistance(pickup->Node().Position(), at) < kGuardWalk;
+    };
+    // One already in effect is ridden out before the next is fetched.
+    if (!player.CanDie()) return nullptr;
+    if (!isLive(guard.Get()) && (guardFrame < 0 || frames - guardFrame >= kReplanFrames)) {
+        guardFrame = frames;
+        guard = nullptr;
+        float best = std::numeric_limits<float>::infinity();
+        for (game::Collectible* pickup : platform::Scenes().FindAll<game::Collectible>()) {
+            const float distance = isLive(pickup) ? FlatDistance(pickup->Node().Position(), at) : best;
+            if (distance < best) {
+                best = distance;
+                guard = pickup;
+            }
+        }
+    }
+    return isLive(guard.Get()) ? guard.Get() : nullptr;
+}
+
 std::optional<Bot::Doorway> Bot::DoorToward(const Vec3& from, const Vec3& goal) const {
     std::optional<Doorway> best;
     float bestLength = std::numeric_limits<float>::infinity();
@@ -387,13 +430,17 @@ Vec3 Bot::Walk(const game::Character& player, const std::optional<Target>& targe
     }
     const bool isThreatened = killer && isFacingBot && killerGap < kSafety;
 
-    if (target && target->kind == TargetKind::Letter) {
-        // On the way to a letter it still gives way to a killer that would catch it.
+    if (target && target->kind != TargetKind::Enemy) {
+        // On the way to a letter or a guard it still gives way to a killer that would catch it, unless the way
+        // leads away from that killer anyway.
         const bool isInDanger = style == Style::Flee    ? killer && killerGap < kFleeDistance
                                 : style == Style::Shoot ? killer && isFacingBot && killerGap < kGunnerRoom
                                                         : isThreatened;
-        if (style != Style::Hunt && isInDanger) return AwayFrom(at, killer->Node().Position());
-        return PathToward(at, target->position);
+        const Vec3 way = PathToward(at, target->position);
+        if (style != Style::Hunt && isInDanger && platform::dot(way, Flat(at - killer->Node().Position())) <= 0.f) {
+            return AwayFrom(at, killer->Node().Position());
+        }
+        return way;
     }
 
     switch (style) {
@@ -413,16 +460,41 @@ Vec3 Bot::Walk(const game::Character& player, const std::optional<Target>& targe
             return PathToward(at, target->position);
         }
         case Style::Strike: {
-            // Strikes at what does not face it, and gives way to what does.
-            if (isThreatened) return AwayFrom(at, killer->Node().Position());
             if (!target) return Vec3(0.f);
-            const float gap = FlatDistance(at, target->position) - target->character->Size();
-            const bool isWaiting = target->character == killer && isFacingBot && killerGap < kSafety + kWaitRoom;
-            if (!isWaiting && gap > ReachOf(player) - kStrikeMargin) return PathToward(at, target->position);
-            return Vec3(0.f);
+            // Another killer that turns on it comes first; while nothing can kill it, none does.
+            if (player.CanDie() && isThreatened && killer != target->character) {
+                return AwayFrom(at, killer->Node().Position());
+            }
+            return Fence(player, *target->character);
         }
     }
     return Vec3(0.f);
+}
+
+Vec3 Bot::Fence(const game::Character& player, const game::Character& enemy) {
+    const Vec3 at = player.Node().Position();
+    const Vec3 there = enemy.Node().Position();
+    const float distance = FlatDistance(at, there);
+    // The blade reaches the enemy's body from this far between the two middles.
+    const float reach = ReachOf(player) + enemy.Size();
+    auto* claws = dynamic_cast<game::ZombieWeapon*>(WeaponOf(enemy));
+    if (!player.CanDie() || !claws) {
+        // Nothing kills it at a touch: it walks in well inside its reach, so that the blow lands at the hit frame
+        // even on a body that steps back.
+        return distance > reach * kCloseIn ? PathToward(at, there) : Vec3(0.f);
+    }
+    const float theirReach = claws->FieldOfView().ViewDistance() + player.Size();
+    const float off = platform::Angle(Flat(enemy.Node().Forward()), Flat(at - there));
+    const bool isFacing = off < claws->FieldOfView().FovAngle() / 2.f + kConeMargin;
+    // Between its swings, while the blade is still coming back, it keeps out of a facing killer's reach.
+    if (isFacing && distance < theirReach + kKiteRoom) return AwayFrom(at, there);
+    const bool isReady = !player.IsAttacking();
+    if (!isFacing || reach - kStrikeMargin > theirReach + kKiteRoom) {
+        // Behind a killer, or beyond the reach of a shorter one, it steps up to its blade's tip for the next swing.
+        return isReady && distance > reach - kStrikeMargin ? PathToward(at, there) : Vec3(0.f);
+    }
+    // One that outreaches it and faces it is waited out beyond its reach, until it turns to someone else.
+    return distance < theirReach + kKiteRoom + kWaitRoom ? AwayFrom(at, there) : Vec3(0.f);
 }
 
 Vec3 Bot::PathToward(const Vec3& from, const Vec3& goal) {
