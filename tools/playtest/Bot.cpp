@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "characters/Character.h"
+#include "characters/Health.h"
 #include "characters/control/ManualMover.h"
 #include "characters/control/PlayerController.h"
 #include "core/camera/CameraConfig.h"
@@ -13,13 +14,16 @@
 #include "core/camera/PerspectiveCamera.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
+#include "core/flow/actions/IngameAction.h"
 #include "core/input/InputManager.h"
 #include "core/input/TouchButton.h"
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleParameter.h"
+#include "pickups/collect/CollectibleResourceProcessor.h"
 #include "pickups/collect/CollectibleType.h"
+#include "pickups/collect/Collector.h"
 #include "pickups/props/DoorController.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/CharacterController.h"
@@ -35,7 +39,9 @@
 #include "weapons/ConeFOVWeapon.h"
 #include "weapons/RaycastWeapon.h"
 #include "weapons/ZombieWeapon.h"
+#include "weapons/data/ConeFOVData.h"
 #include "weapons/data/GunData.h"
+#include "weapons/pickup/WeaponPicker.h"
 
 namespace playtest {
 
@@ -107,6 +113,13 @@ constexpr float kCloseIn = 0.6f;
 constexpr float kKiteRoom = 1.f;
 /// World units of walk beyond which a guarding pickup is not worth the way, against the killer's.
 constexpr float kGuardWalk = 70.f;
+/// Seconds of guard below which a swordsman no longer counts on it: a swing takes about a third of a second to
+/// land, and a killer that turns on it then must find it out of reach.
+constexpr float kGuardSpare = 1.f;
+/// Of a blow's data damage, the least that a swing deals before the player's upgrade.
+constexpr float kLeastBlowShare = 0.8f;
+/// World units from a weapon pickup of another role inside which a fighter turns aside from it.
+constexpr float kPickupBerth = 3.f;
 /// Degrees beyond the edge of a killer's cone at which it counts as facing the bot: it turns fast.
 constexpr float kConeMargin = 60.f;
 /// World units that a human without a weapon keeps from the killers.
@@ -224,8 +237,10 @@ void Bot::Act() {
         letter = nullptr;
         seen = nullptr;
         watched = nullptr;
+        matchFrame = -1;
         return;
     }
+    if (matchFrame < 0) matchFrame = frames;
     Play(*player);
 }
 
@@ -287,7 +302,17 @@ void Bot::Play(game::Character& player) {
     } else {
         besideFrames = 0;
     }
-    const Vec3 direction = Walk(player, target, style);
+    Vec3 direction = Walk(player, target, style);
+    // A fighter keeps its blade: it walks round the weapon pickups of other roles instead of onto them.
+    if (style == Style::Strike && platform::Length(direction) > 0.f) {
+        for (const game::WeaponPicker* pickup : platform::Scenes().FindAll<game::WeaponPicker>()) {
+            const Vec3 away = Flat(at - pickup->Node().Position());
+            const float distance = platform::Length(away);
+            if (pickup->GetRole() == role || distance >= kPickupBerth || distance <= 0.f) continue;
+            if (platform::dot(direction, away) >= 0.f) continue;
+            direction = platform::Normalize(direction + away / distance * (kPickupBerth / distance));
+        }
+    }
     Steer(player, direction);
 
     // It looks at the enemy that it fights, and otherwise where it walks: up close to a door, that is the door.
@@ -365,8 +390,6 @@ game::Collectible* Bot::LiveGuard(const game::Character& player) {
                             pickup->parameter->Grants(game::CollectibleType::Invisible);
         return guards && FlatDistance(pickup->Node().Position(), at) < kGuardWalk;
     };
-    // One already in effect is ridden out before the next is fetched.
-    if (!player.CanDie()) return nullptr;
     if (!isLive(guard.Get()) && (guardFrame < 0 || frames - guardFrame >= kReplanFrames)) {
         guardFrame = frames;
         guard = nullptr;
@@ -374,12 +397,41 @@ game::Collectible* Bot::LiveGuard(const game::Character& player) {
         for (game::Collectible* pickup : platform::Scenes().FindAll<game::Collectible>()) {
             const float distance = isLive(pickup) ? FlatDistance(pickup->Node().Position(), at) : best;
             if (distance < best) {
+                for (const game::CollectibleResource& grant : pickup->parameter->Resources()) {
+                    const bool isGuard = grant.collectibleType == game::CollectibleType::Shield ||
+                                         grant.collectibleType == game::CollectibleType::Invisible;
+                    if (isGuard && std::ranges::find(guardGrants, grant) == guardGrants.end()) {
+                        guardGrants.push_back(grant);
+                    }
+                }
                 best = distance;
                 guard = pickup;
             }
         }
     }
-    return isLive(guard.Get()) ? guard.Get() : nullptr;
+    game::Collectible* found = isLive(guard.Get()) ? guard.Get() : nullptr;
+    if (!found) return nullptr;
+    // One in effect is ridden out, and the next fetched so as to arrive as it runs out.
+    const float walk = FlatDistance(found->Node().Position(), at) / std::max(player.Speed(), 1.f);
+    return GuardLeft(player) <= kGuardSpare + walk ? found : nullptr;
+}
+
+float Bot::GuardLeft(const game::Character& player) const {
+    if (player.CanDie()) return 0.f;
+    const float played = float(frames - matchFrame) * Driver::kFrameSeconds;
+    float left = matchFrame < 0 ? 0.f : game::IngameAction::kSafeStartSeconds - played;
+    const float now = platform::Time::Now();
+    for (const game::CollectibleResource& grant : guardGrants) {
+        const game::Collector::Stack* effects = player.GetCollector().GetProcessors(grant);
+        if (!effects) continue;
+        for (const auto& effect : *effects) {
+            if (!effect || !effect->IsAvailable()) continue;
+            const float seconds = effect->Resource().TimeEffective();
+            if (seconds < 0.f || std::isinf(seconds)) return std::numeric_limits<float>::infinity();
+            left = std::max(left, effect->TimeCollected() + seconds - now);
+        }
+    }
+    return std::max(left, 0.f);
 }
 
 std::optional<Bot::Doorway> Bot::DoorToward(const Vec3& from, const Vec3& goal) const {
@@ -462,7 +514,7 @@ Vec3 Bot::Walk(const game::Character& player, const std::optional<Target>& targe
         case Style::Strike: {
             if (!target) return Vec3(0.f);
             // Another killer that turns on it comes first; while nothing can kill it, none does.
-            if (player.CanDie() && isThreatened && killer != target->character) {
+            if (GuardLeft(player) <= kGuardSpare && isThreatened && killer != target->character) {
                 return AwayFrom(at, killer->Node().Position());
             }
             return Fence(player, *target->character);
@@ -471,14 +523,14 @@ Vec3 Bot::Walk(const game::Character& player, const std::optional<Target>& targe
     return Vec3(0.f);
 }
 
-Vec3 Bot::Fence(const game::Character& player, const game::Character& enemy) {
+Vec3 Bot::Fence(const game::Character& player, game::Character& enemy) {
     const Vec3 at = player.Node().Position();
     const Vec3 there = enemy.Node().Position();
     const float distance = FlatDistance(at, there);
     // The blade reaches the enemy's body from this far between the two middles.
     const float reach = ReachOf(player) + enemy.Size();
     auto* claws = dynamic_cast<game::ZombieWeapon*>(WeaponOf(enemy));
-    if (!player.CanDie() || !claws) {
+    if (GuardLeft(player) > kGuardSpare || !claws) {
         // Nothing kills it at a touch: it walks in well inside its reach, so that the blow lands at the hit frame
         // even on a body that steps back.
         return distance > reach * kCloseIn ? PathToward(at, there) : Vec3(0.f);
@@ -486,9 +538,15 @@ Vec3 Bot::Fence(const game::Character& player, const game::Character& enemy) {
     const float theirReach = claws->FieldOfView().ViewDistance() + player.Size();
     const float off = platform::Angle(Flat(enemy.Node().Forward()), Flat(at - there));
     const bool isFacing = off < claws->FieldOfView().FovAngle() / 2.f + kConeMargin;
+    const bool isReady = !player.IsAttacking();
+    // A killer that one more blow fells is met at the blade's tip: the sword reaches it first and lands sooner.
+    const auto* blade = dynamic_cast<const game::ConeFOVData*>(player.DataRole());
+    const float leastBlow = blade ? kLeastBlowShare * blade->Damage() : 0.f;
+    if (isReady && enemy.GetHealth().CurrentHealth() <= leastBlow) {
+        return distance > reach - kStrikeMargin ? PathToward(at, there) : Vec3(0.f);
+    }
     // Between its swings, while the blade is still coming back, it keeps out of a facing killer's reach.
     if (isFacing && distance < theirReach + kKiteRoom) return AwayFrom(at, there);
-    const bool isReady = !player.IsAttacking();
     if (!isFacing || reach - kStrikeMargin > theirReach + kKiteRoom) {
         // Behind a killer, or beyond the reach of a shorter one, it steps up to its blade's tip for the next swing.
         return isReady && distance > reach - kStrikeMargin ? PathToward(at, there) : Vec3(0.f);

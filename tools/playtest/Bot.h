@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "pickups/collect/CollectibleResource.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Ref.h"
 
@@ -77,8 +78,11 @@ private:
     /// The nearest pickup that keeps killers off the player for a while (a shield or invisibility), looked for again
     /// every few frames; null when none lies in the level or one is in effect.
     game::Collectible* LiveGuard(const game::Character& player);
+    /// Seconds for which nothing can kill the player yet, as far as the bot knows: what is left of the match's safe
+    /// start and of the guarding pickups that it took; 0 while it can die.
+    float GuardLeft(const game::Character& player) const;
     /// The walk of a swordsman toward or away from the enemy that it fights.
-    platform::Vec3 Fence(const game::Character& player, const game::Character& enemy);
+    platform::Vec3 Fence(const game::Character& player, game::Character& enemy);
     /// The closed door through which a walk from `from` reaches `goal` by the shortest way, when there is one.
     std::optional<Doorway> DoorToward(const platform::Vec3& from, const platform::Vec3& goal) const;
     /// The world direction (on the ground) to walk this frame, or zero to stand.
@@ -127,6 +131,10 @@ private:
     /// The guarding pickup gone after, and the frame at which it was last looked for.
     platform::Ref<game::Collectible> guard;
     int64_t guardFrame = -1;
+    /// The guarding grants of the pickups seen, whose time left the bot keeps an eye on.
+    std::vector<game::CollectibleResource> guardGrants;
+    /// The frame of play at which the running match began.
+    int64_t matchFrame = -1;
     /// Frames that the enemy in view has been seen, so that aim starts after a person's reaction.
     int seenFrames = 0;
     const game::Character* seen = nullptr;
