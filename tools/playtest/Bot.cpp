@@ -175,6 +175,14 @@ float ReachOf(const game::Character& body) {
     return cone ? cone->FieldOfView().ViewDistance() : 0.f;
 }
 
+/// Whether a killer that kills by touch reaches the player's body from as far as the player's blade reaches it, or
+/// farther, give or take the room that the player keeps.
+bool Outreaches(const game::Character& killer, const game::Character& player) {
+    auto* claws = dynamic_cast<game::ZombieWeapon*>(WeaponOf(killer));
+    return claws && claws->FieldOfView().ViewDistance() + player.Size() + kKiteRoom >=
+                        ReachOf(player) + killer.Size() - kStrikeMargin;
+}
+
 /// Where shots and eyes meet a body: the middle of its capsule.
 Vec3 AimPoint(const game::Character& body) {
     if (const platform::CharacterController* capsule = body.GetCharacterController()) return capsule->WorldCenter();
@@ -275,7 +283,10 @@ void Bot::Play(game::Character& player) {
     // Between fights a human goes for the quest's letter; a hunter takes one only on the way to its prey.
     std::optional<Target> target = enemyTarget;
     const Vec3 at = player.Node().Position();
-    if (game::Collectible* found = isFighting ? nullptr : LiveLetter()) {
+    // A swordsman without a guard does not stand up to a killer that outreaches it: the word wins as well.
+    const bool isOutreached =
+        style == Style::Strike && enemy && GuardLeft(player) <= kGuardSpare && Outreaches(*enemy, player);
+    if (game::Collectible* found = isFighting && !isOutreached ? nullptr : LiveLetter()) {
         const Vec3 spot = found->Node().Position();
         const bool isOnTheWay = !enemyTarget || FlatDistance(at, spot) < FlatDistance(at, enemyTarget->position);
         if (style != Style::Hunt || isOnTheWay) target = Target{.kind = TargetKind::Letter, .position = spot};
@@ -547,7 +558,7 @@ Vec3 Bot::Fence(const game::Character& player, game::Character& enemy) {
     }
     // Between its swings, while the blade is still coming back, it keeps out of a facing killer's reach.
     if (isFacing && distance < theirReach + kKiteRoom) return AwayFrom(at, there);
-    if (!isFacing || reach - kStrikeMargin > theirReach + kKiteRoom) {
+    if (!isFacing || !Outreaches(enemy, player)) {
         // Behind a killer, or beyond the reach of a shorter one, it steps up to its blade's tip for the next swing.
         return isReady && distance > reach - kStrikeMargin ? PathToward(at, there) : Vec3(0.f);
     }
