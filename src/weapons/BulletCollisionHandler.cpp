@@ -17,7 +17,6 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
-#include "weapons/CharacterWeaponManager.h"
 #include "weapons/WeaponEffects.h"
 
 namespace game {
@@ -26,12 +25,6 @@ namespace {
 
 // A felled body's push along the projectile.
 constexpr float kFellPush = 3.f;
-
-Weapon* WeaponOf(const platform::GameObject* object) {
-    const Character* character = object ? object->Get<Character>() : nullptr;
-    const CharacterWeaponManager* manager = character ? character->GetCharacterWeaponManager() : nullptr;
-    return manager ? manager->GetWeapon() : nullptr;
-}
 
 }  // namespace
 
@@ -53,12 +46,10 @@ void BulletCollisionHandler::Explode() {
         platform::GameObject& object = collider->Node();
         switch (object.Layer()) {
             case layers::kBreakableObject: {
-                // The key comes out as if the emitter's weapon had broken the prop.
-                Weapon* weapon = WeaponOf(emitter.Get());
-                if (weapon) platform::Log::Info("Request key");
-                weapon_effects::BreakProp(object, weapon);
-                platform::Destroy(Node());
+                // The key comes out as if a weapon had broken the prop, whether or not the emitter is still there.
+                if (weapon_effects::BreakProp(object)) platform::Log::Info("Request key");
                 SpawnHitFX();
+                platform::Destroy(Node());
                 break;
             }
             case layers::kDefault:

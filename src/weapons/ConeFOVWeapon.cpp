@@ -117,7 +117,7 @@ void ConeFOVWeapon::DestroyBreakableObjects() {
     // The props of the last fan; one destroyed since is passed over.
     const std::vector<platform::Ref<platform::GameObject>> props = fieldOfView.BreakableObjectsInView();
     for (const platform::Ref<platform::GameObject>& prop : props) {
-        if (platform::GameObject* object = prop.Get()) weapon_effects::BreakProp(*object, this);
+        if (platform::GameObject* object = prop.Get()) weapon_effects::BreakProp(*object);
     }
 }
 

@@ -249,7 +249,7 @@ void RaycastWeapon::ShootEmpty() {
 
 void RaycastWeapon::DestroyBreakableObjects() {
     if (scan.BreakableObjects().empty()) return;
-    weapon_effects::ShootProps(Model(), scan.BreakableObjects(), this, life);
+    weapon_effects::ShootProps(Model(), scan.BreakableObjects());
 }
 
 }  // namespace game

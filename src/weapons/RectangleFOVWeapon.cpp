@@ -227,7 +227,7 @@ void RectangleFOVWeapon::ShootEmpty() {
 
 void RectangleFOVWeapon::DestroyBreakableObjects() {
     if (scan.BreakableObjects().empty()) return;
-    weapon_effects::ShootProps(weapon_effects::ShootingModel(*character), scan.BreakableObjects(), this, life);
+    weapon_effects::ShootProps(weapon_effects::ShootingModel(*character), scan.BreakableObjects());
 }
 
 }  // namespace game

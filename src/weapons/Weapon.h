@@ -41,8 +41,9 @@ public:
     virtual void CleanUp();
     virtual AttackType ShouldAIAttack();
 
-    /// Drops the level's key near `center`; does not consult whether the key was taken.
-    void SpawnKey(const platform::Vec3& center);
+    /// Drops the level's key near `center`; does not consult whether the key was taken. It needs no weapon, so that
+    /// a shot or blast still in flight when its weapon is gone drops the key all the same.
+    static void SpawnKey(const platform::Vec3& center);
     Character& GetCharacter() const { return *character; }
 
 protected:

@@ -23,7 +23,7 @@
 
 namespace game::weapon_effects {
 
-void BreakProp(platform::GameObject& prop, Weapon* weapon) {
+bool BreakProp(platform::GameObject& prop) {
     const platform::Vec3 position = prop.Position();
     PrefabStorage* storage = PrefabStorage::Instance();
     if (storage && !storage->fxObjectsBreak.empty())
@@ -34,7 +34,9 @@ void BreakProp(platform::GameObject& prop, Weapon* weapon) {
     }
     platform::Destroy(prop);
     LevelManager* level = LevelManager::Instance();
-    if (weapon && level && level->RequestKeySpawn()) weapon->SpawnKey(position);
+    if (!level || !level->RequestKeySpawn()) return false;
+    Weapon::SpawnKey(position);
+    return true;
 }
 
 void SplashBlood(const platform::Vec3& position, const platform::Quat& rotation, platform::GameObject* parent,
@@ -73,8 +75,7 @@ BowWeaponUser& ShootingModel(const Character& holder) {
 }
 
 void ShootProps(BowWeaponUser& model,
-                const std::vector<std::pair<platform::Ref<platform::GameObject>, platform::Vec3>>& props,
-                Weapon* weapon, std::weak_ptr<int> weaponLife) {
+                const std::vector<std::pair<platform::Ref<platform::GameObject>, platform::Vec3>>& props) {
     constexpr float kPropShotSpeed = 200.f;  // World units per second.
     const platform::GameObject& muzzle = model.ArrowPoint();
     platform::Ref<BowWeaponUser> shooter = &model;
@@ -85,8 +86,7 @@ void ShootProps(BowWeaponUser& model,
         platform::tween::MoveAtSpeed(copy, point, kPropShotSpeed).OnComplete([=] {
             if (BowWeaponUser* bow = shooter.Get()) bow->PlayMuzzle();
             // A prop broken by another since the scan is passed over.
-            if (platform::GameObject* object = target.Get(); object && !weaponLife.expired())
-                BreakProp(*object, weapon);
+            if (platform::GameObject* object = target.Get()) BreakProp(*object);
             if (platform::GameObject* projectile = shot.Get()) SimplePool::Despawn(*projectile);
         });
     }

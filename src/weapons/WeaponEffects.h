@@ -25,8 +25,8 @@ namespace weapon_effects {
 inline const platform::Quat kNoRotation{1.f, 0.f, 0.f, 0.f};
 
 /// Breaks a prop outright: a break effect and the breaking sound at its place, the object destroyed, and the level's
-/// key broken out of it by `weapon`, when given, if the level grants one. The prop's own breaking does not run.
-void BreakProp(platform::GameObject& prop, Weapon* weapon);
+/// key broken out of it if the level grants one; answers whether it did. The prop's own breaking does not run.
+bool BreakProp(platform::GameObject& prop);
 /// A pooled blood splash at `position` facing `rotation`, parented to `parent` (world pose kept) when given; `size`
 /// above 0 sets its size.
 void SplashBlood(const platform::Vec3& position, const platform::Quat& rotation, platform::GameObject* parent,
@@ -40,11 +40,11 @@ void PlayHitSound(Character& victim);
 /// The shooting model with a projectile that `holder` holds; anything else is a logic error.
 BowWeaponUser& ShootingModel(const Character& holder);
 /// A ray weapon's shots at the props that its scan found: a copy of `model`'s projectile flies from its muzzle to each
-/// prop's hit point at 200 world units per second; on arrival the muzzle flashes, the prop breaks by `weapon` (as
-/// `BreakProp`) unless it is gone or `weaponLife` has expired, and the copy goes back to its pool.
+/// prop's hit point at 200 world units per second; on arrival the muzzle flashes (while the model is still held), the
+/// prop breaks (as `BreakProp`) unless it is gone, and the copy goes back to its pool. A weapon replaced meanwhile
+/// does not stop the shot.
 void ShootProps(BowWeaponUser& model,
-                const std::vector<std::pair<platform::Ref<platform::GameObject>, platform::Vec3>>& props,
-                Weapon* weapon, std::weak_ptr<int> weaponLife);
+                const std::vector<std::pair<platform::Ref<platform::GameObject>, platform::Vec3>>& props);
 
 }  // namespace weapon_effects
 

@@ -174,7 +174,8 @@ bool HasTheWord() {
 class BotMatchTest : public testing::TestWithParam<Side> {};
 
 // The first lesson's player is a swordsman, and the switch-weapon button gives the gun; the second lesson's player
-// hunts. The bot goes after its enemies, keeps clear of killers that face it, and strikes, shoots or kills by touch.
+// hunts. The bot goes after its enemies, keeps clear of killers that face it, and strikes, shoots or kills by touch;
+// as a swordsman it takes the level's shield or invisibility before it closes in on a killer that kills by touch.
 // Over a few installs it wins and loses; a decided match has a sound end, and the bot leaves the end screen to the
 // player.
 TEST_P(BotMatchTest, WinsAndLosesByTouch) {
@@ -222,9 +223,9 @@ TEST_P(BotMatchTest, WinsAndLosesByTouch) {
 }
 
 // A gun held in the first lesson hits at a fifth of its damage, as the lesson's role is the swordsman's: the bot
-// loses there as a gunner, and wins only where the level's own role is a gun.
+// loses there as a gunner, and wins only where the level's own role is a gun. The lesson's own sword wins there.
 INSTANTIATE_TEST_SUITE_P(Lessons, BotMatchTest,
-                         testing::Values(Side{{}, 0, "Swordsman", false, false, true},
+                         testing::Values(Side{{}, 0, "Swordsman", false, true, true},
                                          Side{{}, 1, "Gunner", false, false, true},
                                          Side{kPastTheFirstLesson, 0, "NextBot", false, true, false}),
                          [](const testing::TestParamInfo<Side>& info) { return std::string(info.param.role); });

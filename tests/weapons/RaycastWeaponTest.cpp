@@ -127,7 +127,7 @@ TEST_F(RaycastWeaponTest, AShotAtAVictimOrPropGoneBeforeItArrivesStillReturnsToT
     EXPECT_EQ(game::SimplePool::GetStackCount(Shot(gunner)), 1u);
 }
 
-TEST_F(RaycastWeaponTest, AShotAtAPropBreaksItOnArrivalAndAMissFliesToFullRangeAndShrinks) {
+TEST_F(RaycastWeaponTest, AShotAtAPropBreaksItOnArrivalEvenAfterItsGunIsRebuiltAndAMissFliesToFullRangeAndShrinks) {
     Level(Role::Gunner);
     game::Character& gunner = Fighter(Role::Gunner, {0.f, 0.f, 0.f});
     platform::Ref<platform::GameObject> prop = &Prop({0.f, 0.f, 10.f});
@@ -148,6 +148,16 @@ TEST_F(RaycastWeaponTest, AShotAtAPropBreaksItOnArrivalAndAMissFliesToFullRangeA
     EXPECT_EQ(game::SimplePool::GetStackCount(Shot(gunner)), 0u);  // the miss flies
     StepSeconds(0.35f);
     EXPECT_EQ(game::SimplePool::GetStackCount(Shot(gunner)), 1u);
+
+    // A shot in flight when its gun is rebuilt, as by a role change, still breaks the prop.
+    prop = &Prop({0.f, 0.f, 30.f});
+    Step();
+    gun.Draw();
+    ASSERT_EQ(gun.Scan().BreakableObjects().size(), 1u);
+    gun.OnAttackFrame();
+    gunner.SetRole(Role::Gunner);
+    StepSeconds(0.3f);  // 200 units a second
+    EXPECT_FALSE(prop);
 }
 
 }  // namespace

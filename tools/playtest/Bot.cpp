@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "characters/Character.h"
+#include "characters/Health.h"
 #include "characters/control/ManualMover.h"
 #include "characters/control/PlayerController.h"
 #include "core/camera/CameraConfig.h"
@@ -13,12 +14,16 @@
 #include "core/camera/PerspectiveCamera.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
+#include "core/flow/actions/IngameAction.h"
 #include "core/input/InputManager.h"
 #include "core/input/TouchButton.h"
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleParameter.h"
+#include "pickups/collect/CollectibleResourceProcessor.h"
+#include "pickups/collect/CollectibleType.h"
+#include "pickups/collect/Collector.h"
 #include "pickups/props/DoorController.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/CharacterController.h"
@@ -34,7 +39,9 @@
 #include "weapons/ConeFOVWeapon.h"
 #include "weapons/RaycastWeapon.h"
 #include "weapons/ZombieWeapon.h"
+#include "weapons/data/ConeFOVData.h"
 #include "weapons/data/GunData.h"
+#include "weapons/pickup/WeaponPicker.h"
 
 namespace playtest {
 
@@ -98,6 +105,21 @@ constexpr float kWaitRoom = 3.f;
 constexpr float kGunnerRoom = 20.f;
 /// World units inside its own reach at which a fighter stops walking up.
 constexpr float kStrikeMargin = 0.5f;
+/// Share of its reach inside which a swordsman that nothing can strike back at stands: a body that steps back before
+/// the hit frame still takes the blow.
+constexpr float kCloseIn = 0.6f;
+/// World units beyond a killer's reach that a swordsman keeps between its swings, and beyond that, the room in which
+/// it waits for one that outreaches it to turn away.
+constexpr float kKiteRoom = 1.f;
+/// World units of walk beyond which a guarding pickup is not worth the way, against the killer's.
+constexpr float kGuardWalk = 70.f;
+/// Seconds of guard below which a swordsman no longer counts on it: a swing takes about a third of a second to
+/// land, and a killer that turns on it then must find it out of reach.
+constexpr float kGuardSpare = 1.f;
+/// Of a blow's data damage, the least that a swing deals before the player's upgrade.
+constexpr float kLeastBlowShare = 0.8f;
+/// World units from a weapon pickup of another role inside which a fighter turns aside from it.
+constexpr float kPickupBerth = 3.f;
 /// Degrees beyond the edge of a killer's cone at which it counts as facing the bot: it turns fast.
 constexpr float kConeMargin = 60.f;
 /// World units that a human without a weapon keeps from the killers.
@@ -151,6 +173,14 @@ game::Weapon* WeaponOf(const game::Character& body) {
 float ReachOf(const game::Character& body) {
     auto* cone = dynamic_cast<game::ConeFOVWeapon*>(WeaponOf(body));
     return cone ? cone->FieldOfView().ViewDistance() : 0.f;
+}
+
+/// Whether a killer that kills by touch reaches the player's body from as far as the player's blade reaches it, or
+/// farther, give or take the room that the player keeps.
+bool Outreaches(const game::Character& killer, const game::Character& player) {
+    auto* claws = dynamic_cast<game::ZombieWeapon*>(WeaponOf(killer));
+    return claws && claws->FieldOfView().ViewDistance() + player.Size() + kKiteRoom >=
+                        ReachOf(player) + killer.Size() - kStrikeMargin;
 }
 
 /// Where shots and eyes meet a body: the middle of its capsule.
@@ -215,8 +245,10 @@ void Bot::Act() {
         letter = nullptr;
         seen = nullptr;
         watched = nullptr;
+        matchFrame = -1;
         return;
     }
+    if (matchFrame < 0) matchFrame = frames;
     Play(*player);
 }
 
@@ -251,15 +283,26 @@ void Bot::Play(game::Character& player) {
     // Between fights a human goes for the quest's letter; a hunter takes one only on the way to its prey.
     std::optional<Target> target = enemyTarget;
     const Vec3 at = player.Node().Position();
-    if (game::Collectible* found = isFighting ? nullptr : LiveLetter()) {
+    // A swordsman without a guard does not stand up to a killer that outreaches it: the word wins as well.
+    const bool isOutreached =
+        style == Style::Strike && enemy && GuardLeft(player) <= kGuardSpare && Outreaches(*enemy, player);
+    if (game::Collectible* found = isFighting && !isOutreached ? nullptr : LiveLetter()) {
         const Vec3 spot = found->Node().Position();
         const bool isOnTheWay = !enemyTarget || FlatDistance(at, spot) < FlatDistance(at, enemyTarget->position);
         if (style != Style::Hunt || isOnTheWay) target = Target{.kind = TargetKind::Letter, .position = spot};
+    }
+    // A swordsman cannot outrun a killer that kills by touch, nor outlast it blow for blow: it takes what keeps
+    // killers off it first, when one lies in the level.
+    if (style == Style::Strike && enemyTarget) {
+        if (game::Collectible* found = LiveGuard(player)) {
+            target = Target{.kind = TargetKind::Guard, .position = found->Node().Position()};
+        }
     }
     // A target that the bot stands beside for long without its end is out of reach, walled in or up on something:
     // the bot leaves it for a while and goes after the others.
     const void* targetId = !target                              ? nullptr
                            : target->kind == TargetKind::Letter ? static_cast<const void*>(letter.Get())
+                           : target->kind == TargetKind::Guard  ? static_cast<const void*>(guard.Get())
                                                                 : static_cast<const void*>(target->character);
     if (target && FlatDistance(target->position, at) < kBesideDistance) {
         if (++besideFrames > kGiveUpFrames) {
@@ -270,7 +313,17 @@ void Bot::Play(game::Character& player) {
     } else {
         besideFrames = 0;
     }
-    const Vec3 direction = Walk(player, target, style);
+    Vec3 direction = Walk(player, target, style);
+    // A fighter keeps its blade: it walks round the weapon pickups of other roles instead of onto them.
+    if (style == Style::Strike && platform::Length(direction) > 0.f) {
+        for (const game::WeaponPicker* pickup : platform::Scenes().FindAll<game::WeaponPicker>()) {
+            const Vec3 away = Flat(at - pickup->Node().Position());
+            const float distance = platform::Length(away);
+            if (pickup->GetRole() == role || distance >= kPickupBerth || distance <= 0.f) continue;
+            if (platform::dot(direction, away) >= 0.f) continue;
+            direction = platform::Normalize(direction + away / distance * (kPickupBerth / distance));
+        }
+    }
     Steer(player, direction);
 
     // It looks at the enemy that it fights, and otherwise where it walks: up close to a door, that is the door.
@@ -339,6 +392,59 @@ game::Collectible* Bot::LiveLetter() {
     return isLive(letter.Get()) ? letter.Get() : nullptr;
 }
 
+game::Collectible* Bot::LiveGuard(const game::Character& player) {
+    const Vec3 at = player.Node().Position();
+    const auto isLive = [this, &at](const game::Collectible* pickup) {
+        if (!pickup || !pickup->Node().IsActiveInHierarchy() || !pickup->IsAlive() || !pickup->parameter) return false;
+        if (pickup == givenUp && frames < givenUpUntil) return false;
+        const bool guards = pickup->parameter->Grants(game::CollectibleType::Shield) ||
+                            pickup->parameter->Grants(game::CollectibleType::Invisible);
+        return guards && FlatDistance(pickup->Node().Position(), at) < kGuardWalk;
+    };
+    if (!isLive(guard.Get()) && (guardFrame < 0 || frames - guardFrame >= kReplanFrames)) {
+        guardFrame = frames;
+        guard = nullptr;
+        float best = std::numeric_limits<float>::infinity();
+        for (game::Collectible* pickup : platform::Scenes().FindAll<game::Collectible>()) {
+            const float distance = isLive(pickup) ? FlatDistance(pickup->Node().Position(), at) : best;
+            if (distance < best) {
+                for (const game::CollectibleResource& grant : pickup->parameter->Resources()) {
+                    const bool isGuard = grant.collectibleType == game::CollectibleType::Shield ||
+                                         grant.collectibleType == game::CollectibleType::Invisible;
+                    if (isGuard && std::ranges::find(guardGrants, grant) == guardGrants.end()) {
+                        guardGrants.push_back(grant);
+                    }
+                }
+                best = distance;
+                guard = pickup;
+            }
+        }
+    }
+    game::Collectible* found = isLive(guard.Get()) ? guard.Get() : nullptr;
+    if (!found) return nullptr;
+    // One in effect is ridden out, and the next fetched so as to arrive as it runs out.
+    const float walk = FlatDistance(found->Node().Position(), at) / std::max(player.Speed(), 1.f);
+    return GuardLeft(player) <= kGuardSpare + walk ? found : nullptr;
+}
+
+float Bot::GuardLeft(const game::Character& player) const {
+    if (player.CanDie()) return 0.f;
+    const float played = float(frames - matchFrame) * Driver::kFrameSeconds;
+    float left = matchFrame < 0 ? 0.f : game::IngameAction::kSafeStartSeconds - played;
+    const float now = platform::Time::Now();
+    for (const game::CollectibleResource& grant : guardGrants) {
+        const game::Collector::Stack* effects = player.GetCollector().GetProcessors(grant);
+        if (!effects) continue;
+        for (const auto& effect : *effects) {
+            if (!effect || !effect->IsAvailable()) continue;
+            const float seconds = effect->Resource().TimeEffective();
+            if (seconds < 0.f || std::isinf(seconds)) return std::numeric_limits<float>::infinity();
+            left = std::max(left, effect->TimeCollected() + seconds - now);
+        }
+    }
+    return std::max(left, 0.f);
+}
+
 std::optional<Bot::Doorway> Bot::DoorToward(const Vec3& from, const Vec3& goal) const {
     std::optional<Doorway> best;
     float bestLength = std::numeric_limits<float>::infinity();
@@ -387,13 +493,17 @@ Vec3 Bot::Walk(const game::Character& player, const std::optional<Target>& targe
     }
     const bool isThreatened = killer && isFacingBot && killerGap < kSafety;
 
-    if (target && target->kind == TargetKind::Letter) {
-        // On the way to a letter it still gives way to a killer that would catch it.
+    if (target && target->kind != TargetKind::Enemy) {
+        // On the way to a letter or a guard it still gives way to a killer that would catch it, unless the way
+        // leads away from that killer anyway.
         const bool isInDanger = style == Style::Flee    ? killer && killerGap < kFleeDistance
                                 : style == Style::Shoot ? killer && isFacingBot && killerGap < kGunnerRoom
                                                         : isThreatened;
-        if (style != Style::Hunt && isInDanger) return AwayFrom(at, killer->Node().Position());
-        return PathToward(at, target->position);
+        const Vec3 way = PathToward(at, target->position);
+        if (style != Style::Hunt && isInDanger && platform::dot(way, Flat(at - killer->Node().Position())) <= 0.f) {
+            return AwayFrom(at, killer->Node().Position());
+        }
+        return way;
     }
 
     switch (style) {
@@ -413,16 +523,47 @@ Vec3 Bot::Walk(const game::Character& player, const std::optional<Target>& targe
             return PathToward(at, target->position);
         }
         case Style::Strike: {
-            // Strikes at what does not face it, and gives way to what does.
-            if (isThreatened) return AwayFrom(at, killer->Node().Position());
             if (!target) return Vec3(0.f);
-            const float gap = FlatDistance(at, target->position) - target->character->Size();
-            const bool isWaiting = target->character == killer && isFacingBot && killerGap < kSafety + kWaitRoom;
-            if (!isWaiting && gap > ReachOf(player) - kStrikeMargin) return PathToward(at, target->position);
-            return Vec3(0.f);
+            // Another killer that turns on it comes first; while nothing can kill it, none does.
+            if (GuardLeft(player) <= kGuardSpare && isThreatened && killer != target->character) {
+                return AwayFrom(at, killer->Node().Position());
+            }
+            return Fence(player, *target->character);
         }
     }
     return Vec3(0.f);
+}
+
+Vec3 Bot::Fence(const game::Character& player, game::Character& enemy) {
+    const Vec3 at = player.Node().Position();
+    const Vec3 there = enemy.Node().Position();
+    const float distance = FlatDistance(at, there);
+    // The blade reaches the enemy's body from this far between the two middles.
+    const float reach = ReachOf(player) + enemy.Size();
+    auto* claws = dynamic_cast<game::ZombieWeapon*>(WeaponOf(enemy));
+    if (GuardLeft(player) > kGuardSpare || !claws) {
+        // Nothing kills it at a touch: it walks in well inside its reach, so that the blow lands at the hit frame
+        // even on a body that steps back.
+        return distance > reach * kCloseIn ? PathToward(at, there) : Vec3(0.f);
+    }
+    const float theirReach = claws->FieldOfView().ViewDistance() + player.Size();
+    const float off = platform::Angle(Flat(enemy.Node().Forward()), Flat(at - there));
+    const bool isFacing = off < claws->FieldOfView().FovAngle() / 2.f + kConeMargin;
+    const bool isReady = !player.IsAttacking();
+    // A killer that one more blow fells is met at the blade's tip: the sword reaches it first and lands sooner.
+    const auto* blade = dynamic_cast<const game::ConeFOVData*>(player.DataRole());
+    const float leastBlow = blade ? kLeastBlowShare * blade->Damage() : 0.f;
+    if (isReady && enemy.GetHealth().CurrentHealth() <= leastBlow) {
+        return distance > reach - kStrikeMargin ? PathToward(at, there) : Vec3(0.f);
+    }
+    // Between its swings, while the blade is still coming back, it keeps out of a facing killer's reach.
+    if (isFacing && distance < theirReach + kKiteRoom) return AwayFrom(at, there);
+    if (!isFacing || !Outreaches(enemy, player)) {
+        // Behind a killer, or beyond the reach of a shorter one, it steps up to its blade's tip for the next swing.
+        return isReady && distance > reach - kStrikeMargin ? PathToward(at, there) : Vec3(0.f);
+    }
+    // One that outreaches it and faces it is waited out beyond its reach, until it turns to someone else.
+    return distance < theirReach + kKiteRoom + kWaitRoom ? AwayFrom(at, there) : Vec3(0.f);
 }
 
 Vec3 Bot::PathToward(const Vec3& from, const Vec3& goal) {

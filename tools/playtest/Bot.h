@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "pickups/collect/CollectibleResource.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Ref.h"
 
@@ -21,7 +22,9 @@ class Driver;
 /// the look area and the panel's buttons, with real touches. It walks navigation paths to its targets, turns at a
 /// human pace, keeps its distance from killers that kill by touch, and as a killer hunts the humans down. Between
 /// fights it walks onto the letters of the side quest, and it opens the closed doors that its way leads through by
-/// looking at them up close. Outside a running match it lifts its fingers and leaves the screens alone.
+/// looking at them up close. A swordsman fights at the tip of its blade: it takes a shield or invisibility when one
+/// lies in the level, strikes up close while nothing can kill it, and otherwise keeps out of a killer's reach between
+/// its own swings. Outside a running match it lifts its fingers and leaves the screens alone.
 class Bot {
 public:
     explicit Bot(Driver& driver) : driver(&driver) {}
@@ -40,8 +43,9 @@ public:
     static constexpr int kButtonFinger = 92;
 
 private:
-    /// What the bot goes after: an enemy, or the side quest's live letter. Weapon pickups may join as a further kind.
-    enum class TargetKind : uint8_t { Enemy, Letter };
+    /// What the bot goes after: an enemy, the side quest's live letter, or a pickup that guards it in a fight.
+    /// Weapon pickups may join as a further kind.
+    enum class TargetKind : uint8_t { Enemy, Letter, Guard };
     struct Target {
         TargetKind kind = TargetKind::Enemy;
         game::Character* character = nullptr;  ///< The enemy, for `Enemy`.
@@ -71,6 +75,14 @@ private:
     std::optional<Target> ChooseEnemy(const game::Character& player) const;
     /// The side quest's letter lying in the level, looked for again every few frames; null when there is none.
     game::Collectible* LiveLetter();
+    /// The nearest pickup that keeps killers off the player for a while (a shield or invisibility), looked for again
+    /// every few frames; null when none lies in the level or one is in effect.
+    game::Collectible* LiveGuard(const game::Character& player);
+    /// Seconds for which nothing can kill the player yet, as far as the bot knows: what is left of the match's safe
+    /// start and of the guarding pickups that it took; 0 while it can die.
+    float GuardLeft(const game::Character& player) const;
+    /// The walk of a swordsman toward or away from the enemy that it fights.
+    platform::Vec3 Fence(const game::Character& player, game::Character& enemy);
     /// The closed door through which a walk from `from` reaches `goal` by the shortest way, when there is one.
     std::optional<Doorway> DoorToward(const platform::Vec3& from, const platform::Vec3& goal) const;
     /// The world direction (on the ground) to walk this frame, or zero to stand.
@@ -116,6 +128,13 @@ private:
     /// The letter gone after, and the frame at which it was last looked for.
     platform::Ref<game::Collectible> letter;
     int64_t letterFrame = -1;
+    /// The guarding pickup gone after, and the frame at which it was last looked for.
+    platform::Ref<game::Collectible> guard;
+    int64_t guardFrame = -1;
+    /// The guarding grants of the pickups seen, whose time left the bot keeps an eye on.
+    std::vector<game::CollectibleResource> guardGrants;
+    /// The frame of play at which the running match began.
+    int64_t matchFrame = -1;
     /// Frames that the enemy in view has been seen, so that aim starts after a person's reaction.
     int seenFrames = 0;
     const game::Character* seen = nullptr;
