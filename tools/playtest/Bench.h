@@ -21,8 +21,8 @@ namespace playtest {
 class Driver;
 
 struct BenchOptions {
-    /// The level played in every slot of the road, relative to the asset folder. Of the game's levels this one costs
-    /// the most a frame: the largest map with the most placements.
+    /// The level played in every slot of the road, relative to the asset folder: the one with by far the most
+    /// placements (props, hazards, doors, pickups and their spawners) of the game's levels.
     std::string level = "levels/old-mill.json";
     int cast = 12;          ///< Characters of each match, the player included.
     int64_t frames = 1800;  ///< Frames of play measured.
