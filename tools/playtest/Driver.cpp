@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -297,7 +298,9 @@ void Driver::Step(int frames) {
     platform::Application& running = App();
     for (int i = 0; i < frames; ++i) {
         if (bot) bot->Act();
+        const auto start = std::chrono::steady_clock::now();
         running.RunFrame(kFrameSeconds);
+        lastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++frame;
     }
 }

@@ -95,6 +95,8 @@ public:
     void Quit();
 
     int64_t Frame() const { return frame; }
+    /// Wall-clock seconds that the game took over the last frame run, without the bot's turn before it.
+    double LastFrameSeconds() const { return lastFrameSeconds; }
     const DriverOptions& Options() const { return options; }
     platform::Application& App() const;
 
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<platform::Graphics> graphics;
     std::unique_ptr<Bot> bot;
     int64_t frame = 0;
+    double lastFrameSeconds = 0.0;
 };
 
 }  // namespace playtest

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/render/Graphics.h"
+#include "playtest/Bench.h"
 #include "playtest/Campaign.h"
 #include "playtest/Driver.h"
 #include "playtest/Monkey.h"
@@ -71,12 +72,21 @@ int main(int argc, char** argv) {
     CLI::App* monkeyMode =
         cli.add_subcommand("monkey", "Random touches and device changes, with the game's rules checked");
     monkeyMode->add_option("--frames", monkey.frames, "Frames to run")->required()->check(CLI::PositiveNumber);
+    playtest::BenchOptions bench;
+    CLI::App* benchMode =
+        cli.add_subcommand("bench", "The bot plays the heaviest level while the game's costs are measured");
+    benchMode->add_option("--cast", bench.cast, "Characters of each match, the player included")
+        ->check(CLI::Range(2, 1000));
+    benchMode->add_option("--frames", bench.frames, "Frames of play to measure")->check(CLI::PositiveNumber);
+    benchMode->add_option("--level", bench.level, "The level played, relative to the asset folder");
     CLI11_PARSE(cli, argc, argv);
     options.screenSize = *platform::ParseScreenSize(size);
     if (!campaign.shotFolder.empty()) {
         options.drawsPicture = true;
         std::filesystem::create_directories(campaign.shotFolder);
     }
+
+    if (benchMode->parsed()) options.buildList = playtest::Bench::BuildList(bench);
 
     std::optional<playtest::Driver> driver;
     try {
@@ -95,6 +105,13 @@ int main(int argc, char** argv) {
     if (monkeyMode->parsed()) {
         return RunMode(*driver, [&] {
             playtest::Monkey run(*driver, monkey);
+            nlohmann::ordered_json summary = run.Run(std::cerr);
+            return std::pair(std::move(summary), run.Failure());
+        });
+    }
+    if (benchMode->parsed()) {
+        return RunMode(*driver, [&] {
+            playtest::Bench run(*driver, bench);
             nlohmann::ordered_json summary = run.Run(std::cerr);
             return std::pair(std::move(summary), run.Failure());
         });

@@ -230,6 +230,10 @@ void FrameTarget::End() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void Graphics::Finish() const {
+    glFinish();
+}
+
 SDL_Window* FrameTarget::Window() {
     return WindowOf(Graphics::Current().window);
 }

@@ -62,6 +62,10 @@ public:
 
     /// The picture of the last frame that was drawn, with the top row first.
     Image ReadFrame() const;
+    /// Waits until every drawing asked of the device is done: the device may still be drawing after a frame ends.
+    void Finish() const;
+    /// Draw calls sent to the device since it opened.
+    uint64_t DrawCalls() const { return drawCalls; }
 
 private:
     friend class FrameTarget;
@@ -78,6 +82,7 @@ private:
     int msaaSamples = 0;
     bool presentsToWindow = true;
     bool isSoftware = false;
+    uint64_t drawCalls = 0;
     // The frame is drawn into a buffer of our own, which can be read back and resolved, then copied to the window.
     uint32_t sceneFramebuffer = 0;
     uint32_t sceneColor = 0;

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/math/Math.h"
+#include "platform/render/Graphics.h"
 
 namespace platform {
 
@@ -19,6 +20,8 @@ public:
     static void End();
     /// The window of the open device.
     static SDL_Window* Window();
+    /// Counts one draw call on the open device.
+    static void CountDraw() { ++Graphics::Current().drawCalls; }
 };
 
 }  // namespace platform

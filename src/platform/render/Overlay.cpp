@@ -9,6 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/Graphics.h"
+#include "platform/render/GraphicsPrivate.h"
 #include "platform/render/OverlayPrivate.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Application.h"
@@ -175,6 +176,7 @@ struct OverlayState {
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }
+            FrameTarget::CountDraw();
             glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
         }

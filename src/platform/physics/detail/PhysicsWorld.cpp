@@ -226,8 +226,13 @@ int LayerOf(const btCollisionObject& object) {
 bool PhysicsWorld::LayerFilter::needBroadphaseCollision(btBroadphaseProxy* one, btBroadphaseProxy* other) const {
     if ((one->m_collisionFilterGroup & other->m_collisionFilterMask) == 0) return false;
     if ((other->m_collisionFilterGroup & one->m_collisionFilterMask) == 0) return false;
-    return world.LayersCollide(LayerOf(*static_cast<const btCollisionObject*>(one->m_clientObject)),
-                               LayerOf(*static_cast<const btCollisionObject*>(other->m_clientObject)));
+    const auto& first = *static_cast<const btCollisionObject*>(one->m_clientObject);
+    const auto& second = *static_cast<const btCollisionObject*>(other->m_clientObject);
+    // Contacts only push bodies that forces move; a pair of which neither is one, such as a limb that follows its
+    // animation against a wall, would be tested every step for nothing. A body's kind changes only while it is out of
+    // the world, so its pairs are filtered anew as it comes back.
+    if (first.isStaticOrKinematicObject() && second.isStaticOrKinematicObject()) return false;
+    return world.LayersCollide(LayerOf(first), LayerOf(second));
 }
 
 PhysicsWorld::PhysicsWorld() {
@@ -356,6 +361,7 @@ void PhysicsWorld::Add(Joint& joint) {
     proxy->joint = &joint;
     joint.proxy = proxy.get();
     joints.push_back(std::move(proxy));
+    hasUnbuiltJoints = true;
 }
 
 void PhysicsWorld::Remove(Joint& joint) {
@@ -531,12 +537,18 @@ void PhysicsWorld::WritePoses() {
 }
 
 void PhysicsWorld::BuildJoints() {
+    // Every query brings the world up to date, so the joints are only looked through while one waits for its bodies.
+    if (!hasUnbuiltJoints) return;
+    hasUnbuiltJoints = false;
     for (auto& proxy : joints) {
         if (proxy->constraint) continue;
         Joint& joint = *proxy->joint;
         Rigidbody* own = joint.Node().Get<Rigidbody>();
         Rigidbody* other = joint.connectedBody.Get();
-        if (!own || !own->proxy || (joint.connectedBody && (!other || !other->proxy))) continue;
+        if (!own || !own->proxy || (joint.connectedBody && (!other || !other->proxy))) {
+            hasUnbuiltJoints = true;
+            continue;
+        }
 
         btRigidBody& a = *own->proxy->rigid;
         const btTransform frameA(ToBullet(FromXAxis(joint.axis)), ToBullet(joint.anchor * joint.Node().WorldScale()));
@@ -560,6 +572,7 @@ void PhysicsWorld::DropJointsOf(const Rigidbody& body) {
         if (&proxy->constraint->getRigidBodyA() == rigid || &proxy->constraint->getRigidBodyB() == rigid) {
             world.removeConstraint(proxy->constraint.get());
             proxy->constraint.reset();
+            hasUnbuiltJoints = true;
         }
     }
 }

@@ -200,6 +200,7 @@ private:
 
     Vec3 gravity{0.f, -9.81f, 0.f};
     bool isStepping = false;
+    bool hasUnbuiltJoints = false;  ///< Some joint has no constraint yet.
 };
 
 }  // namespace platform::detail

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/render/Graphics.h"
+#include "platform/render/GraphicsPrivate.h"
 #include "platform/render/Mesh.h"
 
 namespace platform {
@@ -85,6 +86,7 @@ const MeshBuffers& MeshBuffers::For(const Mesh& mesh) {
 void MeshBuffers::Draw(size_t subMesh) const {
     if (subMesh >= ranges.size() || ranges[subMesh].second == 0) return;
     glBindVertexArray(vertexArray);
+    FrameTarget::CountDraw();
     glDrawElements(GL_TRIANGLES, GLsizei(ranges[subMesh].second), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(size_t(ranges[subMesh].first) * sizeof(uint32_t)));
 }
@@ -114,6 +116,7 @@ void StreamBuffer::Draw(std::span<const Vertex> vertices, std::span<const uint32
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+    FrameTarget::CountDraw();
     glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
