@@ -413,11 +413,11 @@ std::shared_ptr<const SynthSound> Rendered(const std::string& path) {
     static std::mutex guard;
     static std::map<std::string, std::shared_ptr<const SynthSound>, std::less<>> byFile;
     const std::filesystem::path file = Asset::FileOf(path);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    const auto changed = std::filesystem::last_write_time(file, error);
+    std::error_code sizeError, timeError;
+    const auto size = std::filesystem::file_size(file, sizeError);
+    const auto changed = std::filesystem::last_write_time(file, timeError);
     // An unreadable file is left to the load below, which names the problem.
-    if (error) return std::make_shared<const SynthSound>(Synthesize(Asset::Load(path)));
+    if (sizeError || timeError) return std::make_shared<const SynthSound>(Synthesize(Asset::Load(path)));
     const std::string key = fmt::format("{}|{}|{}", file.string(), size, changed.time_since_epoch().count());
     const std::scoped_lock lock(guard);
     if (const auto found = byFile.find(key); found != byFile.end()) return found->second;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -144,6 +146,9 @@ TEST_F(SoundTableTest, EveryRecipeSitsAtItsLevelNeverClipsAndEveryLoopMeetsItsel
     constexpr float kQuietest = 0.5f;
     constexpr float kShortestMusicSeconds = 30.f;
     constexpr size_t kSeamNeighbourhood = SynthSound::kSampleRate / 100;  // 10 ms each side
+    // One track after another, the music keeps its level on the whole, whatever its loudest moment.
+    const float kMusicSpread = std::pow(10.f, 2.f / 20.f);  // 2 dB
+    std::vector<std::pair<float, std::string>> musicLevels;
     for (const auto& [name, recipe] : Asset::LoadFolder("sounds")) {
         if (name == "table") continue;
         SCOPED_TRACE(name);
@@ -156,6 +161,9 @@ TEST_F(SoundTableTest, EveryRecipeSitsAtItsLevelNeverClipsAndEveryLoopMeetsItsel
         if (music) {
             EXPECT_TRUE(sound.isLoop);
             EXPECT_GE(sound.Seconds(), kShortestMusicSeconds);
+            double sum = 0.;
+            for (float sample : sound.samples) sum += double(sample) * sample;
+            musicLevels.emplace_back(float(std::sqrt(sum / double(sound.samples.size()))), name);
         }
         if (!sound.isLoop) continue;
         // Round the seam, the step from the last sample to the first is no bigger than the steps just beside it.
@@ -168,6 +176,10 @@ TEST_F(SoundTableTest, EveryRecipeSitsAtItsLevelNeverClipsAndEveryLoopMeetsItsel
         }
         EXPECT_LE(std::abs(samples.front() - samples.back()), beside * 1.5f) << "a jump at the seam";
     }
+    ASSERT_FALSE(musicLevels.empty());
+    std::sort(musicLevels.begin(), musicLevels.end());
+    EXPECT_LE(musicLevels.back().first, musicLevels.front().first * kMusicSpread)
+        << musicLevels.back().second << " is louder on the whole than " << musicLevels.front().second;
 }
 
 TEST_F(SoundTableTest, EachThemeOfTheLevelsPlaysItsOwnTrack) {
