@@ -22,7 +22,8 @@ using content::SynthSound;
 constexpr size_t kWindow = 1024;     ///< Samples of each spectrogram column.
 constexpr int kPictureHeight = 256;  ///< Rows of the spectrogram, the lowest frequencies at the bottom.
 constexpr int kMaxPictureWidth = 1200;
-constexpr float kFloorDecibels = -90.f;  ///< Darkest shade of the spectrogram.
+constexpr size_t kSamplesPerColumn = 32;  ///< At most; a long sound is squeezed into `kMaxPictureWidth`.
+constexpr float kFloorDecibels = -90.f;   ///< Darkest shade of the spectrogram.
 
 void Transform(std::vector<std::complex<float>>& values) {
     const size_t count = values.size();
@@ -109,7 +110,7 @@ void WriteWav(const SynthSound& sound, const std::filesystem::path& file) {
 /// drawn in a strip beneath.
 void WriteSpectrogram(const SynthSound& sound, const std::filesystem::path& file) {
     constexpr int kStrip = 64;
-    const size_t columns = std::clamp<size_t>(sound.samples.size() / 256, 1, kMaxPictureWidth);
+    const size_t columns = std::clamp<size_t>(sound.samples.size() / kSamplesPerColumn, 1, kMaxPictureWidth);
     platform::Image image(int(columns), kPictureHeight + kStrip, platform::Color(0.f, 0.f, 0.f, 1.f));
     const float nyquist = float(sound.sampleRate) / 2.f, lowest = 40.f;
     for (size_t x = 0; x < columns; ++x) {

@@ -80,12 +80,14 @@ void Render(std::vector<float>& out, int sampleRate, size_t start, const Voice& 
     const size_t count = size_t(std::ceil(seconds * float(sampleRate)));
     const float lowPole = PoleOf(voice.lowpass, sampleRate), highPole = PoleOf(voice.highpass, sampleRate);
     const float ratio = (to / from) * std::exp2(voice.bend / kSemitonesPerOctave);
-    double phase = 0.;
+    // Each sample's pitch is the last one's times this, which sweeps evenly in pitch over the whole sound.
+    const double growth = std::pow(double(ratio), 1. / (double(seconds) * sampleRate));
+    double hz = from, phase = 0.;
     float low = 0.f, high = 0.f;
     for (size_t i = 0; i < count; ++i) {
         const float t = float(i) / float(sampleRate);
-        const float hz = from * std::pow(ratio, t / seconds);
-        phase += double(hz) / sampleRate;
+        phase += hz / sampleRate;
+        hz *= growth;
         phase -= std::floor(phase);
         const float p = float(phase);
         float sample = 0.f;
