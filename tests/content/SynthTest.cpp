@@ -85,9 +85,10 @@ TEST(SynthTest, MusicLoopsWithTheTailOfTheLastNoteRingingIntoTheStart) {
         "tracks": [{"play": "bell", "notes": ". . . . . . . . . . . . . . . C4"}]})");
     ASSERT_TRUE(music.isLoop);
     EXPECT_EQ(music.samples.size(), size_t(2 * SynthSound::kSampleRate));
-    ExpectLevel(music, 1.f, "music");
+    ExpectLevel(music, SynthSound::kMusicShare, "music");
     const size_t tenth = SynthSound::kSampleRate / 10;
-    EXPECT_GT(Loudness(music.samples, 0, tenth), 0.1f) << "the start carries the tail";
+    EXPECT_GT(Loudness(music.samples, 0, tenth), 0.5f * SynthSound::kMusicShare * SynthSound::kLoudness)
+        << "the start carries the tail";
     EXPECT_LT(Loudness(music.samples, music.samples.size() / 2, tenth), 1e-4f) << "silence mid-bar";
     // The seam is no larger a step than the sine makes anywhere else: no click.
     const float seam = std::abs(music.samples.front() - music.samples.back());
@@ -97,19 +98,20 @@ TEST(SynthTest, MusicLoopsWithTheTailOfTheLastNoteRingingIntoTheStart) {
 
 TEST(SynthTest, ChordsDrumsAndHeldNotesFillTheirSteps) {
     // Four steps of a quarter second each. A held note sounds through its "-" and falls silent at the rest.
+    constexpr float kMusicLevel = SynthSound::kMusicShare * SynthSound::kLoudness;
     const auto loudAt = [](const SynthSound& sound, int step) {
         const size_t quarter = size_t(sound.sampleRate) / 4;
         return Loudness(sound.samples, size_t(step) * quarter + quarter / 4, quarter / 2);
     };
     const SynthSound held = Make(R"({"tempo": 60, "beats": 1, "instruments": {"organ": {"wave": "sine",
         "release": 0.01}}, "tracks": [{"play": "organ", "notes": "A4 - . ."}]})");
-    EXPECT_GT(loudAt(held, 0), 0.15f);
-    EXPECT_GT(loudAt(held, 1), 0.15f);
+    EXPECT_GT(loudAt(held, 0), 0.6f * kMusicLevel);
+    EXPECT_GT(loudAt(held, 1), 0.6f * kMusicLevel);
     EXPECT_LT(loudAt(held, 2), 1e-3f);
 
     const SynthSound drums = Make(R"({"tempo": 60, "beats": 1, "tracks": [{"drums": ". k . ."}]})");
     EXPECT_LT(loudAt(drums, 0), 1e-3f);
-    EXPECT_GT(loudAt(drums, 1), 0.05f);
+    EXPECT_GT(loudAt(drums, 1), 0.2f * kMusicLevel);
 
     // A chord is its notes sounded together.
     const std::string organ = R"({"tempo": 60, "beats": 1, "instruments": {"organ": {"wave": "sine"}}, "tracks": )";
@@ -127,7 +129,7 @@ TEST(SynthTest, ChordsDrumsAndHeldNotesFillTheirSteps) {
 TEST(SynthTest, TheDemoSoundsRenderIntoClips) {
     for (const char* path : {"demo/coin.json", "demo/theme.json"}) {
         const SynthSound sound = content::Synthesize(Asset::Load(path));
-        ExpectLevel(sound, sound.isLoop ? 1.f : 0.8f, path);
+        ExpectLevel(sound, sound.isLoop ? SynthSound::kMusicShare : 0.8f, path);
         const auto clip = content::LoadSound(path);
         EXPECT_EQ(clip->FrameCount(), sound.samples.size());
         EXPECT_EQ(clip->SampleRate(), SynthSound::kSampleRate);
@@ -178,7 +180,7 @@ TEST_F(SynthMixTest, ALoopPlaysRoundAndRoundThroughTheMixWithoutAClick) {
         peak = std::max(peak, std::abs(mix[i]));
         if (i >= 2) step = std::max(step, std::abs(mix[i] - mix[i - 2]));
     }
-    EXPECT_GT(peak, 0.15f);
+    EXPECT_GT(peak, 0.5f * loop.Peak());
     EXPECT_LE(peak, 1.f) << "nothing clips";
     EXPECT_LT(step, 0.06f) << "no click where a pass meets the next";
 }

@@ -50,16 +50,18 @@ std::string KindOf(const Json& value) {
 Asset::Asset(std::shared_ptr<const File> file, const Json& value, std::string place)
     : file(std::move(file)), value(&value), place(std::move(place)) {}
 
-Asset Asset::Load(const std::string& path) {
+std::filesystem::path Asset::FileOf(const std::string& path) {
     const auto folder = platform::Application::Exists() ? platform::Application::Current().Options().assetFolder
                                                         : platform::DefaultAssetFolder();
-    return Parse(ReadText(folder / path), path);
+    return folder / path;
+}
+
+Asset Asset::Load(const std::string& path) {
+    return Parse(ReadText(FileOf(path)), path);
 }
 
 std::vector<std::pair<std::string, Asset>> Asset::LoadFolder(const std::string& folder) {
-    const auto base = (platform::Application::Exists() ? platform::Application::Current().Options().assetFolder
-                                                       : platform::DefaultAssetFolder()) /
-                      folder;
+    const auto base = FileOf(folder);
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(base, error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -26,6 +27,8 @@ class Asset {
 public:
     /// `path` is relative to the asset folder: "tables/roles.json".
     static Asset Load(const std::string& path);
+    /// The file that `path` names in the asset folder in force.
+    static std::filesystem::path FileOf(const std::string& path);
     /// Every .json file at or below `folder`, sorted, each with its path from there and no extension: "bodies/human".
     static std::vector<std::pair<std::string, Asset>> LoadFolder(const std::string& folder);
     static Asset Parse(std::string_view text, std::string fileName);

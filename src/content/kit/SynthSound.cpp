@@ -1,7 +1,10 @@
 #include "content/kit/SynthSound.h"
 
 #include <cmath>
+#include <filesystem>
 #include <map>
+#include <mutex>
+#include <numbers>
 #include <optional>
 #include <sstream>
 
@@ -77,12 +80,14 @@ void Render(std::vector<float>& out, int sampleRate, size_t start, const Voice& 
     const size_t count = size_t(std::ceil(seconds * float(sampleRate)));
     const float lowPole = PoleOf(voice.lowpass, sampleRate), highPole = PoleOf(voice.highpass, sampleRate);
     const float ratio = (to / from) * std::exp2(voice.bend / kSemitonesPerOctave);
-    double phase = 0.;
+    // Each sample's pitch is the last one's times this, which sweeps evenly in pitch over the whole sound.
+    const double growth = std::pow(double(ratio), 1. / (double(seconds) * sampleRate));
+    double hz = from, phase = 0.;
     float low = 0.f, high = 0.f;
     for (size_t i = 0; i < count; ++i) {
         const float t = float(i) / float(sampleRate);
-        const float hz = from * std::pow(ratio, t / seconds);
-        phase += double(hz) / sampleRate;
+        phase += hz / sampleRate;
+        hz *= growth;
         phase -= std::floor(phase);
         const float p = float(phase);
         float sample = 0.f;
@@ -219,14 +224,59 @@ const Drum* DrumOf(char name) {
 
 }  // namespace
 
+namespace {
+
+/// A second-order filter section, run along the samples.
+struct Biquad {
+    double b0 = 1., b1 = 0., b2 = 0., a1 = 0., a2 = 0.;
+    double x1 = 0., x2 = 0., y1 = 0., y2 = 0.;
+
+    double operator()(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        return y;
+    }
+    static Biquad Of(double b0, double b1, double b2, double a0, double a1, double a2) {
+        return {b0 / a0, b1 / a0, b2 / a0, a1 / a0, a2 / a0};
+    }
+    /// Raises what lies above `hz` by `decibels`.
+    static Biquad HighShelf(double hz, double decibels, int sampleRate) {
+        const double a = std::pow(10., decibels / 40.), w = 2. * std::numbers::pi * hz / sampleRate;
+        const double cosine = std::cos(w), alpha = std::sin(w) / std::numbers::sqrt2, root = 2. * std::sqrt(a) * alpha;
+        return Of(a * ((a + 1.) + (a - 1.) * cosine + root), -2. * a * ((a - 1.) + (a + 1.) * cosine),
+                  a * ((a + 1.) + (a - 1.) * cosine - root), (a + 1.) - (a - 1.) * cosine + root,
+                  2. * ((a - 1.) - (a + 1.) * cosine), (a + 1.) - (a - 1.) * cosine - root);
+    }
+    /// Lowers what lies below `hz`.
+    static Biquad HighPass(double hz, double q, int sampleRate) {
+        const double w = 2. * std::numbers::pi * hz / sampleRate, cosine = std::cos(w), alpha = std::sin(w) / (2. * q);
+        return Of((1. + cosine) / 2., -(1. + cosine), (1. + cosine) / 2., 1. + alpha, -2. * cosine, 1. - alpha);
+    }
+};
+
+constexpr double kShelfHz = 1700., kShelfDecibels = 4.;  ///< The ear's greater weight of the highs.
+constexpr double kLowCutHz = 40., kLowCutQ = 0.5;        ///< The ear's lesser weight of the deepest lows.
+
+/// The samples as the ear weighs them, for measuring loudness.
+std::vector<double> Weighted(const std::vector<float>& samples, int sampleRate) {
+    Biquad shelf = Biquad::HighShelf(kShelfHz, kShelfDecibels, sampleRate);
+    Biquad lowCut = Biquad::HighPass(kLowCutHz, kLowCutQ, sampleRate);
+    std::vector<double> weighted(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) weighted[i] = lowCut(shelf(samples[i]));
+    return weighted;
+}
+
+}  // namespace
+
 float SynthSound::Loudness() const {
     const size_t stretch = std::max<size_t>(1, size_t(kStretchSeconds * float(sampleRate)));
     const size_t count = std::min(stretch, samples.size());
+    const std::vector<double> weighted = Weighted(samples, sampleRate);
     // Stretches that overlap by half, so that a burst across a boundary is measured whole.
     double loudest = 0.;
-    for (size_t from = 0; from + count <= samples.size(); from += std::max<size_t>(1, count / 2)) {
+    for (size_t from = 0; from + count <= weighted.size(); from += std::max<size_t>(1, count / 2)) {
         double sum = 0.;
-        for (size_t i = from; i < from + count; ++i) sum += double(samples[i]) * samples[i];
+        for (size_t i = from; i < from + count; ++i) sum += weighted[i] * weighted[i];
         loudest = std::max(loudest, sum / double(count));
     }
     return float(std::sqrt(loudest));
@@ -286,6 +336,13 @@ SynthSound SynthesizeMusic(const Asset& recipe) {
     if (float(stepCount) * stepSeconds > kLongest) recipe.Fail(fmt::format("lasts over {} s", kLongest));
     sound.samples.assign(SamplesOf(float(stepCount) * stepSeconds, sound.sampleRate), 0.f);
     const auto startOf = [&](int step) { return SamplesOf(float(step) * stepSeconds, sound.sampleRate); };
+    // A pattern that does not fit the loop a whole number of times is cut short at the end, and the loop jumps there.
+    const auto expectFills = [&](const Asset& pattern, size_t count) {
+        if (size_t(stepCount) % count != 0) {
+            pattern.Fail(
+                fmt::format("has {} steps, which do not fill the loop's {} a whole number of times", count, stepCount));
+        }
+    };
 
     std::vector<std::pair<std::string, Voice>> instruments;
     if (const auto list = recipe.Find("instruments")) {
@@ -313,6 +370,7 @@ SynthSound SynthesizeMusic(const Asset& recipe) {
                     }
                 }
             }
+            expectFills(track["drums"], tokens.size());
             continue;
         }
         const std::string instrumentName = track.Get<std::string>("play");
@@ -335,8 +393,9 @@ SynthSound SynthesizeMusic(const Asset& recipe) {
                        float(length) * stepSeconds, gain, true, random);
             }
         }
+        expectFills(place, tokens.size());
     }
-    Normalise(sound, recipe.Get("volume", 1.f));
+    Normalise(sound, SynthSound::kMusicShare * recipe.Get("volume", 1.f));
     return sound;
 }
 
@@ -348,15 +407,38 @@ std::shared_ptr<const AudioClip> SynthSound::ToClip(std::string name) const {
     return std::make_shared<const AudioClip>(std::move(name), samples, 1, sampleRate);
 }
 
+namespace {
+
+/// The rendering of the recipe file at `path`. The longer music takes a good part of a second to render, so each file
+/// is rendered once per process for as long as it stays unchanged, while its clip still belongs to one application.
+std::shared_ptr<const SynthSound> Rendered(const std::string& path) {
+    static std::mutex guard;
+    static std::map<std::string, std::shared_ptr<const SynthSound>, std::less<>> byFile;
+    const std::filesystem::path file = Asset::FileOf(path);
+    std::error_code sizeError, timeError;
+    const auto size = std::filesystem::file_size(file, sizeError);
+    const auto changed = std::filesystem::last_write_time(file, timeError);
+    // An unreadable file is left to the load below, which names the problem.
+    if (sizeError || timeError) return std::make_shared<const SynthSound>(Synthesize(Asset::Load(path)));
+    const std::string key = fmt::format("{}|{}|{}", file.string(), size, changed.time_since_epoch().count());
+    const std::scoped_lock lock(guard);
+    if (const auto found = byFile.find(key); found != byFile.end()) return found->second;
+    auto sound = std::make_shared<const SynthSound>(Synthesize(Asset::Load(path)));
+    byFile.emplace(key, sound);
+    return sound;
+}
+
+}  // namespace
+
 std::shared_ptr<const AudioClip> LoadSound(const std::string& path) {
     struct Sounds {
         std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> byPath;
     };
     const std::string name = path.ends_with(".json") ? path.substr(0, path.size() - 5) : path;
-    if (!Application::Exists()) return Synthesize(Asset::Load(path)).ToClip(name);
+    if (!Application::Exists()) return Rendered(path)->ToClip(name);
     auto& sounds = AppState<Sounds>().byPath;
     if (const auto found = sounds.find(path); found != sounds.end()) return found->second;
-    auto clip = Synthesize(Asset::Load(path)).ToClip(name);
+    auto clip = Rendered(path)->ToClip(name);
     sounds.emplace(path, clip);
     return clip;
 }

@@ -11,13 +11,17 @@ namespace content {
 /// Mono samples made by the synthesiser, from -1 to 1.
 struct SynthSound {
     static constexpr int kSampleRate = 44100;  ///< Frames a second.
-    /// The ceiling of every sound's samples; some headroom under full scale so that mixing a few rarely clips.
-    static constexpr float kPeak = 0.89f;
-    /// The level of every sound at volume 1, as `Loudness` measures it, so that sounds match; a sound whose peak would
-    /// pass `kPeak` first stays quieter.
-    static constexpr float kLoudness = 0.25f;
+    /// The ceiling of every sound's samples. The headroom under full scale leaves room for the music under the
+    /// loudest effect, so that the two together never clip.
+    static constexpr float kPeak = 0.7f;
+    /// The level of every effect at volume 1, as `Loudness` measures it, so that sounds match; a sound whose peak
+    /// would pass `kPeak` first stays quieter.
+    static constexpr float kLoudness = 0.2f;
+    /// The share of `kLoudness` (and of `kPeak`) that music is scaled to, so that it lies under the effects.
+    static constexpr float kMusicShare = 0.4f;
     /// Seconds of each stretch over which loudness is measured.
     static constexpr float kStretchSeconds = 0.05f;
+    static_assert(kPeak * (1.f + kMusicShare) <= 1.f, "the music and the loudest effect together pass full scale");
 
     std::vector<float> samples;
     int sampleRate = kSampleRate;
@@ -27,7 +31,9 @@ struct SynthSound {
     float Seconds() const { return float(samples.size()) / float(sampleRate); }
     /// The largest magnitude of any sample.
     float Peak() const;
-    /// The root mean square of the loudest stretch of the sound: how loud it gets, which silence does not lower.
+    /// How loud the sound gets to the ear: the root mean square of its loudest stretch, which silence does not lower,
+    /// after a weighting that, as hearing does, counts the highs above about 1.7 kHz up to 4 dB more and the deepest
+    /// lows less.
     float Loudness() const;
     /// The samples as a clip that sources can play.
     std::shared_ptr<const AudioClip> ToClip(std::string name) const;
@@ -58,14 +64,15 @@ SynthSound SynthesizeEffect(const Asset& recipe);
 /// The loop lasts "bars" bars of "beats" (4) beats of "steps" (4) steps; each track's tokens fill one step each and
 /// repeat to the loop's end. A note is a letter, an optional '#' or 'b' and an octave ("F#3"); a chord is a root with
 /// "", "m", "7", "m7", "maj7", "dim", "sus2" or "sus4" ("Bbm7"); "-" holds what sounds, "." rests, and "|" only marks
-/// bars. Drums are "k" kick, "s" snare, "h" closed and "o" open hat. An instrument is a voice without "pitch", which
-/// may add "bend" (semitones over each note). A track reads "volume" (1); the whole loop is scaled as an effect is.
+/// bars; a track's steps must fill the loop a whole number of times. Drums are "k" kick, "s" snare, "h" closed and
+/// "o" open hat. An instrument is a voice without "pitch", which may add "bend" (semitones over each note). A track
+/// reads "volume" (1); the whole loop is scaled as an effect is, to `kMusicShare` of its level.
 SynthSound SynthesizeMusic(const Asset& recipe);
 
 /// Music when the recipe has a "tempo", else an effect.
 SynthSound Synthesize(const Asset& recipe);
-/// The sound recipe at `path`, such as "sounds/coin.json", rendered once per application and then shared; the clip
-/// is named after the path without ".json".
+/// The sound recipe at `path`, such as "sounds/coin.json", as a clip made once per application and then shared; the
+/// clip is named after the path without ".json". Each recipe file is rendered only once while it stays unchanged.
 std::shared_ptr<const AudioClip> LoadSound(const std::string& path);
 
 }  // namespace content

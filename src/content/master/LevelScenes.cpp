@@ -4,6 +4,7 @@
 
 #include "content/levels/Level.h"
 #include "content/levels/LevelBuilder.h"
+#include "content/master/SoundTable.h"
 #include "content/screens/AwarenessHud.h"
 #include "core/level/LevelCounterStrikeManager.h"
 #include "core/level/LevelManager.h"
@@ -52,6 +53,7 @@ void LevelScenes::Build(Scene& scene, const Level& level, const Placers& placers
     const LevelBuilder builder(placers);
     GameObject& root = builder.Build(level, scene);
     builder.Place(level, root, manager);
+    SoundTable::UseLevelMusic(level.theme);
 }
 
 }  // namespace content

@@ -13,7 +13,7 @@ struct Level;
 class LevelScenes {
 public:
     /// Builds the level into `scene`: its controller first, set from the file, then the ground, the look, the
-    /// walkable mesh and the placements, each by its placer.
+    /// walkable mesh and the placements, each by its placer; then gives the audio service its theme's music.
     static void Build(Scene& scene, const Level& level, const Placers& placers);
 };
 

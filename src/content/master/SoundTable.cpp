@@ -1,8 +1,11 @@
 #include "content/master/SoundTable.h"
 
+#include <algorithm>
+
 #include "characters/Role.h"
 #include "content/kit/SynthSound.h"
 #include "core/audio/SoundData.h"
+#include "core/audio/SoundManager.h"
 
 namespace content {
 
@@ -40,7 +43,8 @@ void SoundTable::Fill(SoundData& data, const Asset& table) {
                      "AudioSingleKills",   "AudioMultiKills",     "AudioBossClips",
                      "AudioAttacks",       "reloadGun",           "AudioZombieTurn",
                      "AudioZombieDie",     "AudiosHumanDie",      "ObjectBroken",
-                     "DoorOpen",           "ListAudioCollects",   "Others"});
+                     "DoorOpen",           "ListAudioCollects",   "Others",
+                     "ThemeMusic"});
     data.AudioClickBtn = ClipOf(table["AudioClickBtn"]);
     data.AudioFootStepHuman = ClipOf(table["AudioFootStepHuman"]);
     data.AudioFootStepZombie = ClipOf(table["AudioFootStepZombie"]);
@@ -68,6 +72,26 @@ void SoundTable::Fill(SoundData& data, const Asset& table) {
     data.DoorOpen = ClipOf(table["DoorOpen"]);
     data.ListAudioCollects = ClipsOf(table["ListAudioCollects"]);
     data.Others = ClipsOf(table["Others"]);
+    // Every theme's tracks are rendered now, so that a misnamed one fails at start-up rather than at a level load.
+    for (const auto& [theme, names] : table["ThemeMusic"].Members()) {
+        if (names.Items().empty()) names.Fail("lists no tracks for the theme");
+        (void)ClipsOf(names);
+    }
+}
+
+std::vector<ClipPtr> SoundTable::LevelMusic(const Asset& table, std::string_view theme) {
+    const auto themes = table["ThemeMusic"].Members();
+    const auto own =
+        std::find_if(themes.begin(), themes.end(), [&](const auto& entry) { return entry.first == theme; });
+    return ClipsOf(own != themes.end() ? own->second : table["AudioBgs"]);
+}
+
+void SoundTable::UseLevelMusic(std::string_view theme) {
+    // The game stops the music before each level load, so the service exists by then; a level built alone has none.
+    if (!SoundManager::Instantiated()) return;
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound || !sound->soundData) return;
+    sound->soundData->AudioBgs = LevelMusic(Asset::Load(std::string(kFile)), theme);
 }
 
 void SoundTable::Fill(SoundData& data) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "content/kit/Asset.h"
+#include "core/PlatformTypes.h"
 
 namespace game {
 class SoundData;
@@ -18,8 +20,16 @@ public:
     static constexpr std::string_view kFolder = "sounds/";
 
     /// Fills every field of `data`; a field that the file leaves out, or a role without its two clips, is an error.
+    /// The level tracks are at first all of "AudioBgs".
     static void Fill(SoundData& data, const Asset& table);
     static void Fill(SoundData& data);
+
+    /// The level tracks that a map of `theme` plays: its list in "ThemeMusic", or all of "AudioBgs" for a theme that
+    /// has none.
+    static std::vector<ClipPtr> LevelMusic(const Asset& table, std::string_view theme);
+    /// Gives the running audio service the level tracks of `theme`, so that the level music it draws is the map's
+    /// own; without an audio service, nothing.
+    static void UseLevelMusic(std::string_view theme);
 };
 
 }  // namespace content
