@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -32,6 +34,15 @@ protected:
         return text.str();
     }
 };
+
+/// Share of the common loudness below which a sound would be lost under the others.
+constexpr float kQuietest = 0.55f;
+/// A short click is as loud as its peak lets it be; it still must not vanish.
+constexpr float kQuietestClick = 0.3f;
+/// Share of the peak ceiling from which a sound counts as held back by its peak.
+constexpr float kPeakHeld = 0.99f;
+/// Seconds of a music loop, so that its repeats do not wear on the player.
+constexpr float kShortestMusicSeconds = 30.f;
 
 void ExpectSounds(const ClipPtr& clip, const std::string& field) {
     ASSERT_NE(clip, nullptr) << field;
@@ -104,6 +115,35 @@ TEST_F(SoundTableTest, MusicAndFootstepsLoopWithoutAClick) {
         }
         EXPECT_LE(std::abs(sound.samples.front() - sound.samples.back()), largest);
     }
+}
+
+// Every recipe of the sounds folder, as the game renders it: none reaches full scale, effects and music stand at one
+// loudness (a sharp click may stay quieter, held back by its peak), and the lobby and level music last long enough
+// not to wear on a player.
+TEST_F(SoundTableTest, EveryClipStaysUnderFullScaleAtOneLoudnessAndMusicRunsLong) {
+    const std::filesystem::path table(SoundTable::kFile);
+    const std::filesystem::path folder = platform::Application::Current().Options().assetFolder / table.parent_path();
+    int recipes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json" || entry.path().filename() == table.filename()) continue;
+        const std::string name = (table.parent_path() / entry.path().filename()).string();
+        const content::SynthSound sound = content::Synthesize(Asset::Load(name));
+        SCOPED_TRACE(fmt::format("{}: peak {:.3f}, loudness {:.3f}, {:.1f} s", name, sound.Peak(), sound.Loudness(),
+                                 sound.Seconds()));
+        ++recipes;
+        EXPECT_LE(sound.Peak(), content::SynthSound::kPeak * 1.0001f);
+        const bool isHeldByPeak = sound.Peak() >= content::SynthSound::kPeak * kPeakHeld;
+        EXPECT_GE(sound.Loudness(), content::SynthSound::kLoudness * (isHeldByPeak ? kQuietestClick : kQuietest));
+        EXPECT_LE(sound.Loudness(), content::SynthSound::kLoudness * 1.0001f);
+    }
+    EXPECT_GT(recipes, 30);
+
+    SoundData data;
+    SoundTable::Fill(data);
+    EXPECT_GE(data.AudioBgs.size(), 3u) << "level tracks to vary the matches";
+    std::vector<ClipPtr> music = data.AudioBgs;
+    music.push_back(data.AudioLobby);
+    for (const ClipPtr& clip : music) EXPECT_GE(clip->Length(), kShortestMusicSeconds) << clip->Name();
 }
 
 TEST_F(SoundTableTest, AMissingOrMisspelledEntryNamesItsPlace) {
