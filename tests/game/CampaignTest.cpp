@@ -34,11 +34,17 @@ TEST(CampaignTest, WinsLevelsInARowThroughTheScreens) {
         EXPECT_FALSE(match["scene"].get<std::string>().empty()) << match.dump();
         EXPECT_FALSE(match["role"].get<std::string>().empty()) << match.dump();
         EXPECT_GT(match["seconds"].get<double>(), 0.0) << match.dump();
+        EXPECT_TRUE(match["side"] == "human" || match["side"] == "killer") << match.dump();
     }
     EXPECT_NE(matches.front()["scene"], matches.back()["scene"]) << "the second win is on the next level";
     // The last win's screen is left to the player, so only the first win has moved the stored level on.
     EXPECT_EQ(driver.State()["level"]["displayLevel"], 2);
     EXPECT_THAT(progress.str(), HasSubstr("2 of 2 won"));
+    int tallied = 0;
+    for (const auto& [scene, sides] : summary["levels"].items()) {
+        for (const auto& [side, tally] : sides.items()) tallied += tally["played"].get<int>();
+    }
+    EXPECT_EQ(tallied, int(matches.size())) << summary["levels"].dump();
 }
 
 // A run in which nothing is tapped, started or ended for longer than the stuck limit fails, and says where it stood.
@@ -77,6 +83,25 @@ TEST(CampaignTest, TheWalkerTapsTheRoadsPressableButtonsFirst) {
     EXPECT_EQ(playtest::ScreenWalker::NextStep(lose, false, true), "PopupRewardEndGame/btnClaim");
     EXPECT_EQ(playtest::ScreenWalker::NextStep(ordered_json::array({lose[0], lose[1]}), false, true),
               "UiLose/btnRetry");
+}
+
+ordered_json Played(const std::string& scene, const std::string& side, const std::string& result, double seconds) {
+    return {{"scene", scene}, {"side", side}, {"result", result}, {"seconds", seconds}};
+}
+
+// The balance table splits matches by scene and side, counts only wins as won, and takes the median of an even count
+// as the mean of its middle pair.
+TEST(CampaignTest, TheLevelTableCountsEachSceneAndSideApart) {
+    const ordered_json matches = {Played("Market", "human", "Lose", 10.0), Played("Backyard", "human", "Win", 40.0),
+                                  Played("Market", "human", "Win", 50.0),  Played("Market", "killer", "Win", 30.0),
+                                  Played("Market", "human", "Win", 20.0),  Played("Market", "human", "Lose", 90.0)};
+    const ordered_json table = playtest::Campaign::LevelTable(matches);
+
+    EXPECT_EQ(table.begin().key(), "Market") << "scenes stand in the order first played";
+    EXPECT_EQ(table["Market"]["human"], ordered_json({{"played", 4}, {"won", 2}, {"medianSeconds", 35.0}}));
+    EXPECT_EQ(table["Market"]["killer"], ordered_json({{"played", 1}, {"won", 1}, {"medianSeconds", 30.0}}));
+    EXPECT_EQ(table["Backyard"].size(), 1u);
+    EXPECT_TRUE(playtest::Campaign::LevelTable(ordered_json::array()).empty());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "playtest/Campaign.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <ostream>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -30,11 +33,34 @@ std::string LevelSceneName() {
     return {};
 }
 
-std::string PlayerRole(const nlohmann::ordered_json& state) {
+/// The player's body in `state`; null when there is none.
+const nlohmann::ordered_json* PlayerBody(const nlohmann::ordered_json& state) {
     for (const nlohmann::ordered_json& body : state["characters"]) {
-        if (body["player"] == true) return body["role"];
+        if (body["player"] == true) return &body;
     }
-    return {};
+    return nullptr;
+}
+
+/// The living cast of `state` as "; living: Role (x, y, z), ..." (the player marked), so that a stuck match shows
+/// who is left and where; empty outside a level.
+std::string LivingCast(const nlohmann::ordered_json& state) {
+    std::string living;
+    for (const nlohmann::ordered_json& body : state["characters"]) {
+        if (body["alive"] != true) continue;
+        const nlohmann::ordered_json& at = body["position"];
+        living += fmt::format("{}{}{} ({:.1f}, {:.1f}, {:.1f})", living.empty() ? "; living: " : ", ",
+                              body["role"].get<std::string>(), body["player"] == true ? " (player)" : "",
+                              at[0].get<double>(), at[1].get<double>(), at[2].get<double>());
+    }
+    return living;
+}
+
+/// The middle of `values`, or the mean of the two middle ones; 0 for none.
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
 }  // namespace
@@ -66,7 +92,10 @@ nlohmann::ordered_json Campaign::Run(std::ostream& progress) {
         const bool inPlay = state["gameState"] == "IN_GAME" && state["loading"] == false;
         const bool isDecided = state["result"].is_string() && state["result"] != "NotDecided";
         if (!match && inPlay && !isDecided) {
-            match = Match{LevelSceneName(), PlayerRole(state), driver->Frame()};
+            const nlohmann::ordered_json* body = PlayerBody(state);
+            match = Match{LevelSceneName(), body ? (*body)["role"].get<std::string>() : std::string(),
+                          body && (*body)["human"] == true ? "human" : "killer",
+                          state["gold"].is_number() ? state["gold"].get<int64_t>() : 0, driver->Frame()};
             lastChange = driver->Frame();
             taps = 0;
             Shoot(fmt::format("{:03}-start", matches.size() + 1));
@@ -76,8 +105,12 @@ nlohmann::ordered_json Campaign::Run(std::ostream& progress) {
                 kPerSecond;
             const bool isWin = state["result"] == "Win";
             ++(isWin ? won : lost);
-            matches.push_back(
-                {{"scene", match->scene}, {"role", match->role}, {"result", state["result"]}, {"seconds", seconds}});
+            matches.push_back({{"scene", match->scene},
+                               {"role", match->role},
+                               {"side", match->side},
+                               {"result", state["result"]},
+                               {"seconds", seconds},
+                               {"gold", match->gold}});
             progress << fmt::format("match {}: {} as {}, {} in {:.1f} s; {} of {} won\n", matches.size(), match->scene,
                                     match->role, state["result"].get<std::string>(), seconds, won, options.levels)
                      << std::flush;
@@ -102,14 +135,40 @@ nlohmann::ordered_json Campaign::Run(std::ostream& progress) {
             }
         }
         if (driver->Frame() - lastChange > options.stuckFrames) {
-            failure = fmt::format("stuck for {} frames in {}{}; pressable: {}", options.stuckFrames,
+            failure = fmt::format("stuck for {} frames in {}{}; pressable: {}{}", options.stuckFrames,
                                   state["gameState"].dump(), match ? " in a match" : "",
-                                  ScreenWalker::PressableNames(driver->Widgets()));
+                                  ScreenWalker::PressableNames(driver->Widgets()), LivingCast(state));
+            Shoot(fmt::format("{:03}-stuck", matches.size() + 1));
             break;
         }
     }
     driver->SetBot(false);
-    return {{"won", won}, {"lost", lost}, {"errors", errors}, {"matches", matches}};
+    return {{"won", won}, {"lost", lost}, {"errors", errors}, {"matches", matches}, {"levels", LevelTable(matches)}};
+}
+
+nlohmann::ordered_json Campaign::LevelTable(const nlohmann::ordered_json& matches) {
+    struct Tally {
+        int won = 0;
+        std::vector<double> seconds;
+    };
+    // Scenes in the order they were first played, each with its sides.
+    std::vector<std::pair<std::string, std::map<std::string, Tally>>> scenes;
+    for (const nlohmann::ordered_json& match : matches) {
+        const std::string scene = match["scene"];
+        auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& entry) { return entry.first == scene; });
+        if (it == scenes.end()) it = scenes.insert(scenes.end(), {scene, {}});
+        Tally& tally = it->second[match["side"].get<std::string>()];
+        tally.won += match["result"] == "Win" ? 1 : 0;
+        tally.seconds.push_back(match["seconds"]);
+    }
+    nlohmann::ordered_json table = nlohmann::ordered_json::object();
+    for (const auto& [scene, sides] : scenes) {
+        for (const auto& [side, tally] : sides) {
+            table[scene][side] = {
+                {"played", tally.seconds.size()}, {"won", tally.won}, {"medianSeconds", Median(tally.seconds)}};
+        }
+    }
+    return table;
 }
 
 void Campaign::Shoot(const std::string& what) const {

@@ -30,8 +30,13 @@ public:
     Campaign(Driver& driver, CampaignOptions options) : driver(&driver), options(std::move(options)) {}
 
     /// Plays the run out, telling `progress` of each match as it ends. Answers `won`, `lost`, `errors` (exceptions
-    /// that the game caught) and `matches`, each with `scene`, `role`, `result` and `seconds` of play.
+    /// that the game caught), `matches`, each with `scene`, `role`, `side` ("human" or "killer"), `result`, `seconds`
+    /// of play and the `gold` held as it started, and `levels`: per scene and side, the matches `played`, `won` and
+    /// their `medianSeconds`.
     nlohmann::ordered_json Run(std::ostream& progress);
+
+    /// The `levels` table of a run's `matches`: per scene, then per side, `played`, `won` and `medianSeconds`.
+    static nlohmann::ordered_json LevelTable(const nlohmann::ordered_json& matches);
 
     /// Why the run failed: an exception, a broken rule or being stuck; empty when it did not.
     const std::optional<std::string>& Failure() const { return failure; }
@@ -41,6 +46,8 @@ private:
     struct Match {
         std::string scene;
         std::string role;
+        std::string side;
+        int64_t gold = 0;
         int64_t startFrame = 0;
     };
 

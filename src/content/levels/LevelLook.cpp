@@ -1,6 +1,7 @@
 #include "content/levels/LevelLook.h"
 
 #include <array>
+#include <cmath>
 
 #include "content/kit/Textures.h"
 #include "platform/render/Light.h"
@@ -59,10 +60,12 @@ struct MeshData {
     }
 };
 
-/// A lit material of a surface's colour or, when the theme paints one, of its texture as it is painted.
-platform::MaterialPtr Surface(const Color& color, const std::optional<Asset>& recipe = std::nullopt) {
+/// A lit material of a surface's colour or, when the theme paints one, of its texture as it is painted; `shade`
+/// darkens either.
+platform::MaterialPtr Surface(const Color& color, const std::optional<Asset>& recipe, float shade = 1.f) {
     auto material = std::make_shared<platform::Material>("Lit");
-    material->SetMainColor(recipe ? colors::kWhite : color);
+    const Color tint = recipe ? colors::kWhite : color;
+    material->SetMainColor(Color(Vec3(tint) * shade, tint.a));
     if (recipe) {
         material->SetMainTexture(std::make_shared<platform::Texture>(
             DrawTexture(*recipe), platform::TextureFilter::Linear, platform::TextureWrap::Repeat));
@@ -70,12 +73,22 @@ platform::MaterialPtr Surface(const Color& color, const std::optional<Asset>& re
     return material;
 }
 
+/// The floor's material, then one per height of raised ground, every other one a shade darker.
+std::vector<platform::MaterialPtr> GroundMaterials(const Theme& theme) {
+    std::vector<platform::MaterialPtr> materials = {Surface(theme.floor, theme.floorTexture)};
+    for (int steps = 1; steps <= LevelLook::kStepLevels; ++steps) {
+        materials.push_back(
+            Surface(theme.step, theme.stepTexture, steps % 2 == 0 ? LevelLook::kAlternateStepShade : 1.f));
+    }
+    return materials;
+}
+
 }  // namespace
 
 LevelLook::LevelLook(const Theme& theme)
     : theme(theme),
-      groundMaterials{Surface(theme.floor, theme.floorTexture), Surface(theme.step)},
-      wallMaterials{Surface(theme.wall, theme.wallTexture), Surface(theme.cover)},
+      groundMaterials(GroundMaterials(theme)),
+      wallMaterials{Surface(theme.wall, theme.wallTexture), Surface(theme.cover, theme.coverTexture)},
       sky(std::make_shared<platform::Material>("Sky")) {
     sky->SetColor("_TopColor", theme.skyTop);
     sky->SetColor("_HorizonColor", theme.skyHorizon);
@@ -83,11 +96,12 @@ LevelLook::LevelLook(const Theme& theme)
 }
 
 void LevelLook::Dress(const Level& level, GameObject& ground, GameObject& walls) const {
-    // Sub-meshes: ground and walls first, then raised ground and cover.
+    // Sub-meshes: ground and walls first, then cover, and raised ground by its height.
     MeshData groundMesh, wallMesh;
     for (const LevelBlock& block : level.Blocks()) {
         const bool isWall = block.kind == CellKind::Wall || block.kind == CellKind::Cover;
-        const size_t subMesh = block.kind == CellKind::Step || block.kind == CellKind::Cover ? 1 : 0;
+        const size_t steps = block.kind == CellKind::Step ? size_t(std::lround(block.box.max.y / level.stepHeight)) : 0;
+        const size_t subMesh = block.kind == CellKind::Cover ? 1 : steps;
         for (const Vec3& face : kFaces) {
             (isWall ? wallMesh : groundMesh).AddFace(block.box, face, level.grid.CellSize(), subMesh);
         }

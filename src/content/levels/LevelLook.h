@@ -19,13 +19,19 @@ public:
     explicit LevelLook(const Theme& theme);
 
     /// Gives a built level the look: one mesh for the ground and one for the walls and cover, each with a material
-    /// per kind of surface, and the sky, fog, ambient light and sun. Textures repeat once per cell.
+    /// per kind of surface, and the sky, fog, ambient light and sun. Textures repeat once per cell. Each height of
+    /// raised ground is a shade apart from its neighbours, so that a stepped hill reads as terraces from afar.
+    /// Heights of raised ground that a map can have, and the shade of every other one.
+    static constexpr int kStepLevels = 9;
+    static constexpr float kAlternateStepShade = 0.78f;
+
     void Dress(const Level& level, GameObject& ground, GameObject& walls) const;
 
 private:
     Theme theme;
-    std::vector<std::shared_ptr<platform::Material>> groundMaterials;  ///< Floor, then raised ground.
-    std::vector<std::shared_ptr<platform::Material>> wallMaterials;    ///< Walls, then cover.
+    /// Floor, then raised ground by its height in steps.
+    std::vector<std::shared_ptr<platform::Material>> groundMaterials;
+    std::vector<std::shared_ptr<platform::Material>> wallMaterials;  ///< Walls, then cover.
     std::shared_ptr<platform::Material> sky;
 };
 

@@ -35,9 +35,11 @@ Theme::Theme(const Asset& file) {
     sunAngles = sun.Get<Vec3>("angles");
 
     if (const auto textures = file.Find("textures")) {
-        textures->AllowOnly({"floor", "wall"});
+        textures->AllowOnly({"floor", "wall", "cover", "step"});
         floorTexture = textures->Find("floor");
         wallTexture = textures->Find("wall");
+        coverTexture = textures->Find("cover");
+        stepTexture = textures->Find("step");
     }
 }
 

@@ -13,9 +13,9 @@ namespace content {
 ///      "sky": {"top": "#3f8fe6", "horizon": "#cfe9ff", "bottom": "#89b86a"},
 ///      "fog": {"color": "#cfe9ff", "start": 60, "end": 220},
 ///      "sun": {"color": "#fff3dc", "intensity": 1.1, "angles": [50, -35, 0]},
-///      "textures": {"floor": {...}, "wall": {...}}}
+///      "textures": {"floor": {...}, "wall": {...}, "cover": {...}, "step": {...}}}
 ///
-/// The floor and the walls may instead be painted from texture recipes, which then give their colours.
+/// Each surface may instead be painted from a texture recipe, which then gives its colour.
 struct Theme {
     /// `name` is a file of `assets/themes/` without its extension.
     static Theme Load(const std::string& name);
@@ -37,6 +37,8 @@ struct Theme {
     Vec3 sunAngles;  ///< Degrees; the sun shines along the forward axis turned by these.
     std::optional<Asset> floorTexture;
     std::optional<Asset> wallTexture;
+    std::optional<Asset> coverTexture;
+    std::optional<Asset> stepTexture;
 };
 
 }  // namespace content

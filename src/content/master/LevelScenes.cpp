@@ -23,10 +23,11 @@ LevelManager& AddController(GameObject& root, const Level& level) {
             if (level.playerRole) tutorial.tutorialPlayerRole = *level.playerRole;
             return tutorial;
         }
-        case LevelController::ConstantAttack: return root.Add<LevelCounterStrikeManager>();
+        case LevelController::ConstantAttack:
         case LevelController::Normal: break;
     }
-    auto& manager = root.Add<LevelManager>();
+    LevelManager& manager = level.controller == LevelController::ConstantAttack ? root.Add<LevelCounterStrikeManager>()
+                                                                                : root.Add<LevelManager>();
     if (level.playerRole) {
         manager.isForcePlayerRole = true;
         manager.playerRole = *level.playerRole;

@@ -5,7 +5,6 @@
 #include "characters/Character.h"
 #include "core/Layers.h"
 #include "core/level/LevelManager.h"
-#include "core/services/SimplePool.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -28,13 +27,7 @@ void ShowcaseSpin::Update() {
 }
 
 void PooledEffect::OnEnable() {
-    auto* particles = Node().Get<ParticleSystem>();
-    if (!particles) return;
-    if (!isListening) {
-        particles->OnStopped.Add(this, [this] { SimplePool::Despawn(Node()); });
-        isListening = true;
-    }
-    particles->Play();
+    if (auto* particles = Node().Get<ParticleSystem>()) particles->Play();
 }
 
 void FireKeeper::Start() {

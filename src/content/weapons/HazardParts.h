@@ -25,11 +25,11 @@ private:
     Vec3 rest{};
 };
 
-/// A pooled effect that plays each time it is taken from the pool and goes back once its particles have died.
+/// A pooled effect that plays each time it is taken from the pool; its `AutoDestructorFX` sends it back once its
+/// particles have died.
 class PooledEffect : public Component {
 private:
     void OnEnable() override;
-    bool isListening = false;
 };
 
 /// The level's fire spot is lit once the match begins, and the player who stands at a burning fire puts it out.

@@ -10,6 +10,7 @@
 #include "core/services/PrefabStorage.h"
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleParameter.h"
+#include "pickups/props/AutoDestructorFX.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/Collider.h"
@@ -202,6 +203,7 @@ Template MineBlastTemplate() {
         smoke.bursts = {{0.05f, 16}};
         root.CreateChild("Smoke").Add<ParticleSystem>(smoke);
         root.Add<PooledEffect>();
+        root.Add<game::AutoDestructorFX>();
     });
 }
 

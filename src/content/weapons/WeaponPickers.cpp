@@ -4,6 +4,7 @@
 #include "content/weapons/HazardParts.h"
 #include "core/level/LevelManager.h"
 #include "core/services/PrefabStorage.h"
+#include "pickups/props/AutoDestructorFX.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -73,6 +74,7 @@ Template PropBreakTemplate() {
         // The dust hangs where the middle of the prop was.
         root.CreateChild("Dust", {0.f, 0.f, kPropMiddle}).Add<ParticleSystem>(dust);
         root.Add<PooledEffect>();
+        root.Add<game::AutoDestructorFX>();
     });
 }
 

@@ -6,6 +6,8 @@
 #include "content/levels/Theme.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenDevice.h"
 #include "platform/scene/SceneManager.h"
 #include "support/WorldTest.h"
@@ -50,6 +52,27 @@ TEST_F(LevelLookTest, TheMeadowHasGreenGroundTanWallsAndItsSky) {
     const Color sky = Seen(eye, {-90, 0, 0});
     const Color top = content::Theme::Load(level.theme).skyTop;
     EXPECT_LT(glm::distance(Vec3(sky), Vec3(top)), 0.03f);
+}
+
+// Every theme paints its cover and raised ground, and neighbouring heights of a stepped hill differ in shade, so
+// that the hill reads as terraces rather than one flat plate.
+TEST_F(LevelLookTest, CoverAndTerracesArePaintedAndEachHeightStandsOutFromTheNext) {
+    const Level level = Level::Load("levels/backyard.json");
+    game::GameObject& root = content::LevelBuilder(test::SampleLevelPlacers()).Build(level, platform::Scenes().Main());
+    const auto& ground = root.Find(content::LevelBuilder::kGround)->Get<platform::MeshRenderer>()->Materials();
+    const auto& walls = root.Find(content::LevelBuilder::kWalls)->Get<platform::MeshRenderer>()->Materials();
+    ASSERT_GE(ground.size(), 4u);
+    ASSERT_EQ(walls.size(), 2u);
+    EXPECT_NE(walls[1]->MainTexture(), nullptr) << "cover";
+    for (size_t steps = 1; steps + 1 < ground.size(); ++steps) {
+        SCOPED_TRACE(steps);
+        EXPECT_NE(ground[steps]->MainTexture(), nullptr);
+        EXPECT_GT(glm::distance(Vec3(ground[steps]->MainColor()), Vec3(ground[steps + 1]->MainColor())), 0.1f);
+    }
+    for (const char* theme : {"meadow", "canyon", "dusk", "night", "winter"}) {
+        const content::Theme look = content::Theme::Load(theme);
+        EXPECT_TRUE(look.coverTexture && look.stepTexture) << theme;
+    }
 }
 
 }  // namespace
