@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "characters/Character.h"
 #include "characters/Health.h"
@@ -26,6 +28,7 @@
 #include "core/flow/GameManager.h"
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
+#include "core/services/PrefabStorage.h"
 #include "platform/media/Picture.h"
 #include "platform/outside/CallLog.h"
 #include "platform/outside/LocalGallery.h"
@@ -33,10 +36,13 @@
 #include "platform/outside/Reachability.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/Routine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Preferences.h"
+#include "platform/tween/Tweens.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/WidgetSystem.h"
@@ -163,7 +169,7 @@ struct Command {
 
 constexpr size_t kToLineEnd = std::numeric_limits<size_t>::max();
 
-const std::array<Command, 16> kCommands{{
+const std::array<Command, 17> kCommands{{
     {"quit", "quit", 1, 1, [](Driver& driver, const CommandLine&, ordered_json&) { driver.Quit(); }},
     {"step", "step FRAMES", 2, 2,
      [](Driver& driver, const CommandLine& line, ordered_json& answer) {
@@ -174,6 +180,8 @@ const std::array<Command, 16> kCommands{{
      }},
     {"state", "state", 1, 1,
      [](Driver& driver, const CommandLine&, ordered_json& answer) { answer.update(driver.State()); }},
+    {"counts", "counts", 1, 1,
+     [](Driver& driver, const CommandLine&, ordered_json& answer) { answer.update(driver.Counts()); }},
     {"touch", "touch ID down|move|up|cancel X Y", 5, 5,
      [](Driver& driver, const CommandLine& line, ordered_json&) {
          driver.Touch(ParseNumber<int>(line[1], "ID"), ParseChoice(line[2], kTouchPhases, "a touch"),
@@ -307,6 +315,23 @@ void Driver::Step(int frames) {
 
 namespace {
 
+/// The memory that the process holds now, in MiB; 0 where the system does not tell.
+double ResidentMegabytes() {
+    constexpr double kBytesPerMib = 1024.0 * 1024.0;
+    std::ifstream statm("/proc/self/statm");
+    size_t totalPages = 0;
+    size_t residentPages = 0;
+    if (!(statm >> totalPages >> residentPages)) return 0.0;
+    return std::round(double(residentPages) * double(sysconf(_SC_PAGESIZE)) / kBytesPerMib * 10.0) / 10.0;
+}
+
+/// The objects in the tree under `node`, not counting it.
+size_t ObjectsBelow(const platform::GameObject& node) {
+    size_t count = 0;
+    for (size_t i = 0; i < node.ChildCount(); ++i) count += 1 + ObjectsBelow(node.Child(i));
+    return count;
+}
+
 /// Each body of the loaded level's cast, in cast order.
 ordered_json CastState(const game::LevelManager& level) {
     ordered_json cast = ordered_json::array();
@@ -366,6 +391,17 @@ ordered_json Driver::State() const {
         state["characters"] = CastState(*level);
     }
     return state;
+}
+
+ordered_json Driver::Counts() const {
+    App();
+    const game::PrefabStorage* storage = game::PrefabStorage::Instance();
+    return {{"objects", platform::GameObject::Count()},
+            {"pooled", storage ? ObjectsBelow(storage->Node()) : 0},
+            {"tweens", platform::tween::LiveCount()},
+            {"routines", platform::timers::LiveCount()},
+            {"listeners", platform::EventBase::ListenerCount()},
+            {"memoryMb", ResidentMegabytes()}};
 }
 
 void Driver::Touch(int fingerId, platform::TouchPhase phase, const platform::Vec2& position) {

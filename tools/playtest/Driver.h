@@ -61,6 +61,10 @@ public:
     bool IsBotOn() const { return bot != nullptr; }
     /// What the `state` command answers, without "ok".
     nlohmann::ordered_json State() const;
+    /// What the `counts` command answers, without "ok": live `objects`, of which `pooled` wait in the game's pools,
+    /// `tweens`, `routines` (timers among them), event `listeners` and `memoryMb`, the memory the process holds now.
+    /// Over many loads of levels they level off, the pools growing only to the most that a match used at once.
+    nlohmann::ordered_json Counts() const;
     /// `position` is in pixels from the top left of the screen.
     void Touch(int fingerId, platform::TouchPhase phase, const platform::Vec2& position);
     void Key(platform::Key key, bool isDown);

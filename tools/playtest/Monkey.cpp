@@ -72,8 +72,11 @@ nlohmann::ordered_json Monkey::Run(std::ostream& progress) {
         if (!failure && frame - lastScreenChange > options.stuckFrames) {
             std::string screens;
             for (const std::string& screen : shown) screens += (screens.empty() ? "" : ", ") + screen;
-            failure = fmt::format("at frame {} stuck for {} frames on the same screens: {}; pressable: {}", frame + 1,
-                                  options.stuckFrames, screens, ScreenWalker::PressableNames(driver->Widgets()));
+            failure = fmt::format(
+                "at frame {} stuck for {} frames on the same screens: {}; pressable: {}; in {}, "
+                "time scale {}",
+                frame + 1, options.stuckFrames, screens, ScreenWalker::PressableNames(driver->Widgets()),
+                state["gameState"].dump(), state["timeScale"].dump());
         }
         if (failure) {
             ++frame;
@@ -128,7 +131,9 @@ void Monkey::Act() {
     } else if (happens(kBackgroundChance)) {
         backgroundFrames = frames(kLeastBackgroundFrames, kMostBackgroundFrames);
         driver->SetInForeground(false);
-    } else if (happens(kNetworkChance)) {
+    } else if (offlineFrames == 0 && happens(kNetworkChance)) {
+        // A spell starts only while online, so that no outage outlasts the longest spell: the game rightly waits
+        // for the network, and a chain of spells would look stuck.
         offlineFrames = frames(kLeastOfflineFrames, kMostOfflineFrames);
         driver->SetNetwork(false);
     } else if (happens(kAdsChance)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -121,6 +122,8 @@ Task After(const Object& owner, float seconds, std::function<void()> call, Clock
 Task Every(const Object& owner, float delay, float period, std::function<void()> call, Clock clock = Clock::Game);
 /// Stops all that `Run`, `After` and `Every` started for this owner.
 void CancelAll(const Object& owner);
+/// Routines and timers started and not yet ended, of every owner.
+size_t LiveCount();
 
 }  // namespace timers
 

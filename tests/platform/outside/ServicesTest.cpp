@@ -190,6 +190,19 @@ TEST_F(ServicesTest, InstalledAppsFollowTheRecordAndADamagedOneMeansNone) {
     EXPECT_EQ(CallLog::CallsTo("installedApps", "IsInstalled").size(), 4u);
 }
 
+// A folder where a stored file belongs is a damaged file: nothing of it is known, and reading it throws nothing.
+TEST_F(ServicesTest, AFolderInPlaceOfAStoredFileReadsAsADamagedOne) {
+    LocalInstalledApps::Local().SetInstalled("com.example.one", true);
+    Notifications::Instance().Send({"Free spin", "", "", "", Calendar::Now()}, "channel_lucky");
+    for (const std::filesystem::path& file : {LocalInstalledApps::Local().File(), LocalNotifications::Local().File()}) {
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+    }
+    Restart();
+    EXPECT_FALSE(InstalledApps::Instance().IsInstalled("com.example.one"));
+    EXPECT_EQ(Notifications::Instance().Status(1), NotificationStatus::Unknown);
+}
+
 TEST_F(ServicesTest, TheDeviceIsReachableUnlessSetOtherwise) {
     EXPECT_TRUE(Reachability::Instance().IsReachable());
     LocalReachability::Local().SetReach(Reach::None);

@@ -1,12 +1,18 @@
 #include "platform/outside/detail/JsonFile.h"
 
 #include <fstream>
+#include <string_view>
 
 #include "platform/scene/Log.h"
 
 namespace platform::detail {
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& file, nlohmann::json fallback) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return fallback;
+    // Anything but a plain file in its place, such as a folder, is damage: a stream over a folder throws its own
+    // failure on reading, which no caller expects.
+    if (!std::filesystem::is_regular_file(file, error)) return nlohmann::json::parse(std::string_view());
     std::ifstream in(file, std::ios::binary);
     if (!in) return fallback;
     return nlohmann::json::parse(in);

@@ -1,5 +1,6 @@
 #include "platform/scene/detail/Scheduler.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -251,6 +252,11 @@ Task Every(const Object& owner, float delay, float period, std::function<void()>
 
 void CancelAll(const Object& owner) {
     Scheduler::StopOwnedBy(owner);
+}
+
+size_t LiveCount() {
+    const std::vector<std::shared_ptr<TaskState>>& tasks = State().tasks;
+    return size_t(std::count_if(tasks.begin(), tasks.end(), [](const auto& task) { return !task->hasEnded; }));
 }
 
 }  // namespace timers
