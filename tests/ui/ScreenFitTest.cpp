@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/data/DataLevel.h"
 #include "ui/MetaRoad.h"
 
 namespace test {
@@ -45,6 +46,7 @@ protected:
     /// Every button lies whole on the screen, and no two of them, nor a button and a named label, overlap.
     void ExpectLaidOut(const std::vector<std::string>& alsoLabels = {}) {
         const std::vector<Box> boxes = Buttons(alsoLabels);
+        for (const std::string& label : alsoLabels) EXPECT_TRUE(IsShown(label)) << label;
         EXPECT_GT(boxes.size(), alsoLabels.size());
         for (size_t i = 0; i < boxes.size(); ++i) {
             if (std::find(alsoLabels.begin(), alsoLabels.end(), boxes[i].name) == alsoLabels.end()) {
@@ -65,6 +67,24 @@ TEST_P(ScreenFitTest, TheLobbyWithEveryUpgradeOnOfferHoldsTogether) {
     WaitPressable("UIUpgrade/items/4/btnWatchVideo");
     WaitPressable("DailyGiftUI/btnReward");
     ExpectLaidOut({"UiMainLobby/txtCurrentLevel"});
+}
+
+TEST_P(ScreenFitTest, TheWinScreenKeepsClearOfTheLevelsCounts) {
+    StartFresh();
+    StepUntilState("LOBBY");
+    WaitPressable("UiMainLobby/btnHide");
+    WinTheMatch();
+    WaitPressable("UiWin/btnX3Coin");
+    ExpectLaidOut({"UiWin/Title", "UILevelInfo/timeTxt"});
+}
+
+TEST_P(ScreenFitTest, TheRoleChoiceKeepsItsHintClearOfTheRoles) {
+    StartFresh(2, "video", int(game::LevelType::NormalLevel));
+    StepUntilState("LOBBY");
+    PressWhenPressable("UiMainLobby/btnHide");
+    WaitPressable("PopupChooseRole/btNoThanks");
+    Step(kSecond);
+    ExpectLaidOut({"PopupChooseRole/Hint", "PopupChooseRole/Title", "UiTop/txtGold"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFitTest,
