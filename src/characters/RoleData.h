@@ -8,7 +8,9 @@
 
 namespace game {
 
+namespace DiePosers {
 class DiePoser;
+}  // namespace DiePosers
 class WeaponUser;
 
 /// A role's data asset; the game root holds one per role value. The weapon data kinds add their weapon's values.
@@ -18,7 +20,7 @@ public:
 
     std::vector<Skill> skill;                                   ///< Animation variants.
     std::vector<platform::TemplateOf<WeaponUser>> weaponUsers;  ///< The role's weapon models.
-    platform::TemplateOf<DiePoser> diePoser;
+    platform::TemplateOf<DiePosers::DiePoser> diePoser;
     platform::Color color{1.f};
     float speed = 0.f;          ///< World units per second.
     float turningSpeed = 0.f;   ///< Degrees per second.
@@ -37,7 +39,7 @@ public:
     float MaxHP() const { return maxHP; }
     float UltiSpeed() const { return ultiSpeed; }
     const std::vector<platform::TemplateOf<WeaponUser>>& WeaponUsers() const { return weaponUsers; }
-    const platform::TemplateOf<DiePoser>& GetDiePoser() const { return diePoser; }
+    const platform::TemplateOf<DiePosers::DiePoser>& GetDiePoser() const { return diePoser; }
     /// An index into `weaponUsers` that does not repeat until every index has been drawn.
     int GetIdWeaponRandom();
 

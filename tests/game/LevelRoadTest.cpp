@@ -4,12 +4,18 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "core/data/DataLevel.h"
+#include "core/data/LevelLayout.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/level/LevelResult.h"
 #include "game/RoadPlay.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Button.h"
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
+#include "ui/UiController.h"
+#include "ui/screens/UiMainLobby.h"
 
 namespace test {
 namespace {
@@ -135,9 +141,13 @@ TEST_F(LevelRoadTest, ADoubleTapLoadsOneLevelAndGoingHomeLosesWithoutEndingTheLe
     driver->Step(1);
     EXPECT_FALSE(road->IsPressable("Controls/Pause"));
 
+    // A play button hidden in one level is offered again by the next.
+    platform::Button& play = *root.GetUiController()->uiMainLobby->BtnPlay();
+    play.Node().SetActive(false);
     root.LoadLevel();
     root.LoadLevel();
     const Json reloaded = road->StepUntilState("LOBBY");
+    EXPECT_TRUE(play.Node().IsActiveSelf());
     EXPECT_EQ(reloaded["scenes"], lobby["scenes"]) << "one level, loaded once";
     EXPECT_EQ(reloaded["objects"], lobby["objects"]) << "nothing of a second load is left";
 
@@ -153,6 +163,24 @@ TEST_F(LevelRoadTest, ADoubleTapLoadsOneLevelAndGoingHomeLosesWithoutEndingTheLe
     EXPECT_EQ(home["level"], lobby["level"]) << "the same level again";
     EXPECT_EQ(home["timeScale"], 1.0);
     EXPECT_EQ(home["errors"], 0);
+}
+
+// A stored record past the build's levels and past its bonus levels plays the nearest level there is; the damaged
+// text is kept aside, and the next bonus visit starts the bonus levels over.
+TEST_F(LevelRoadTest, ARecordPastTheBuildPlaysTheNearestLevelThereIs) {
+    driver->SetPreference("DataLevel", Json::parse(R"({"level":99,"levelType":2,"levelCountToBonus":1,)"
+                                                   R"("bonusStepInterstitialIndex":0,"bonusLevelIndex":40,)"
+                                                   R"("displayLevel":7,"isKeyCollected":false})")
+                                           .dump());
+    const Json lobby = road->StepUntilState("LOBBY");
+    EXPECT_EQ(lobby["level"]["level"], game::LevelLayout::Current()->LevelCount(game::LevelType::NormalLevel));
+    EXPECT_FALSE(driver->Preference("DataLevelDamaged").is_null());
+    EXPECT_EQ(lobby["errors"], 0);
+
+    game::GameManager& root = *game::GameManager::Instance();
+    root.IncreaseLevel();  // the win that ends the count to the bonus level
+    EXPECT_EQ(root.GetDataLevel().levelType, game::LevelType::Bonus);
+    EXPECT_EQ(root.GetDataLevel().level, 1);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 
-namespace game {
+namespace game::DiePosers {
 
 void DiePoser::Awake() {
     // The pose's joints are recorded as built, so that a copy can be put back to them before it is pushed.
@@ -94,4 +94,4 @@ void GunnerDiePoser::Initialize(Character* killer, Character& decedent) {
                                           platform::LookRotation(-killer->Node().Forward()));
 }
 
-}  // namespace game
+}  // namespace game::DiePosers

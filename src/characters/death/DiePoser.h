@@ -12,6 +12,9 @@ class BloodController;
 class Character;
 class SkinChanger;
 
+/// The death poses that stand in for dead bodies.
+namespace DiePosers {
+
 /// A death pose that stands in for a dead body.
 class DiePoser : public platform::Component {
 public:
@@ -59,4 +62,5 @@ public:
     void Initialize(Character* killer, Character& decedent) override;
 };
 
+}  // namespace DiePosers
 }  // namespace game

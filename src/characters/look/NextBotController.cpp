@@ -63,7 +63,9 @@ void NextBotController::ChooseFace() {
     const size_t wearer = level->playerRole == Role::NextBot ? kPlayerIndex : kStandInIndex;
     const auto& cast = level->Characters();
     NextBotData& faces = *GameManager::Instance()->nextBotData;
-    if (equipped >= 0 && wearer < cast.size() && cast[wearer] == character.Get()) {
+    // A stored id that the list does not hold (its picture gone, or the store damaged) is worn as none.
+    const bool isListed = equipped >= 0 && size_t(equipped) < faces.images.size();
+    if (isListed && wearer < cast.size() && cast[wearer] == character.Get()) {
         face = faces.images.at(size_t(equipped));
     } else {
         face = faces.GetRandomImage();

@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
+#include "weapons/PresetPositioner.h"
 #include "weapons/WeaponUser.h"
 
 namespace game {
@@ -183,6 +184,11 @@ void SkinChanger::ChangeWeapon(const platform::TemplateOf<WeaponUser>& model, Ro
     if (role == Role::Human) return;
     WeaponUser& held = model.Instantiate(roleWeaponParent.at(0).Get());
     weapon = held;
+    // A model made in hand takes its hand pose at once, whatever its template allowed.
+    if (auto* positioner = held.Node().Get<PresetPositioner>()) {
+        positioner->canSet = true;
+        positioner->Place();
+    }
     weaponTypeEquipped = held.weaponType;
     WeaponChanged.Raise(*this, held);
 }

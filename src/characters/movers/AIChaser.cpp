@@ -39,6 +39,7 @@ float AIChaser::StopShort() const {
 platform::Vec3 AIChaser::ChaseStep(float faceDistance) {
     Character* target = Target.Get();
     if (!target || !target->Node().IsActiveInHierarchy()) return character->Node().Position();
+    SetRun();
     const float stopShort = StopShort();
     navigationAgent->SetDestination(ChaseBehaviour::GoalNear(*character, *target, stopShort, stopShort));
     ChaseBehaviour::TurnToward(*character, *navigationAgent, target->Node().Position(), faceDistance);

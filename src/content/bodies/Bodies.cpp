@@ -34,6 +34,10 @@
 namespace content {
 namespace {
 
+using DiePosers::DiePoser;
+using DiePosers::GunnerDiePoser;
+using DiePosers::RagdollDiePoser;
+
 constexpr const char* kBodyTable = "bodies/bodies.json";
 /// Where the sound recipes that voices name lie.
 constexpr std::string_view kSoundFolder = "sounds/";

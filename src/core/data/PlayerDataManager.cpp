@@ -111,12 +111,18 @@ bool FitToBuild(DataLevel& record) {
     const int32_t count = layout ? layout->LevelCount(record.levelType) : 0;
     const int32_t level = std::max(1, count > 0 ? std::min(record.level, count) : record.level);
     const int32_t displayLevel = std::max(1, record.displayLevel);
-    const int32_t bonusLevelIndex = std::max(0, record.bonusLevelIndex);
-    isSound &=
-        level == record.level && displayLevel == record.displayLevel && bonusLevelIndex == record.bonusLevelIndex;
+    // The bonus level played last lies within the bonus levels, so that the next visit finds one or starts them over.
+    const int32_t bonusCount = layout ? layout->LevelCount(LevelType::Bonus) : 0;
+    int32_t bonusLevelIndex = std::max(0, record.bonusLevelIndex);
+    if (bonusCount > 0) bonusLevelIndex = std::min(bonusLevelIndex, bonusCount);
+    // -1 is "not set up"; anything lower would index the bonus table from outside once a bonus level is won.
+    const int32_t bonusStepIndex = std::max(-1, record.bonusStepInterstitialIndex);
+    isSound &= level == record.level && displayLevel == record.displayLevel &&
+               bonusLevelIndex == record.bonusLevelIndex && bonusStepIndex == record.bonusStepInterstitialIndex;
     record.level = level;
     record.displayLevel = displayLevel;
     record.bonusLevelIndex = bonusLevelIndex;
+    record.bonusStepInterstitialIndex = bonusStepIndex;
     return isSound;
 }
 

@@ -31,8 +31,11 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/tween/Tweens.h"
+#include "platform/widgets/Button.h"
 #include "services/ads/InterIngame.h"
+#include "ui/UiController.h"
 #include "ui/ingame/WorldspaceHealthBar.h"
+#include "ui/screens/UiMainLobby.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/breakable/BreakableObject.h"
 #include "weapons/pickup/WeaponPickerManager.h"
@@ -131,7 +134,13 @@ void LevelManager::Start() {
 
     SetUpLevelEnvironment();
 
-    if (GameManager* gameManager = Game()) gameManager->OnLevelFinishedLoading(*this);
+    if (GameManager* gameManager = Game()) {
+        gameManager->OnLevelFinishedLoading(*this);
+        // Each level offers the lobby's play button anew, whatever the last one left of it.
+        const UiController* ui = gameManager->GetUiController();
+        const UiMainLobby* lobby = ui ? ui->uiMainLobby.Get() : nullptr;
+        if (platform::Button* play = lobby ? lobby->BtnPlay() : nullptr) play->Node().SetActive(true);
+    }
 
     if (EventBroker* broker = EventBroker::Instance()) {
         broker->OnOpenBigRadar.Add(this, &LevelManager::OpenBigRadar);
@@ -469,7 +478,8 @@ void LevelManager::OnDestroy() {
     collectibles.clear();
     isKeyRequestAccepted = false;
 
-    for (DiePoser* pose : platform::Scenes().FindAll<DiePoser>(true)) platform::Destroy(pose->Node());
+    for (DiePosers::DiePoser* pose : platform::Scenes().FindAll<DiePosers::DiePoser>(true))
+        platform::Destroy(pose->Node());
 }
 
 }  // namespace game

@@ -12,7 +12,9 @@ namespace game {
 
 class BloodController;
 class CollectibleParameter;
+namespace DiePosers {
 class DiePoser;
+}  // namespace DiePosers
 class PetController;
 
 /// The registry of shared templates and assets in the master scene; pooled objects wait under its object. The instance
@@ -23,7 +25,7 @@ public:
     static PrefabStorage* Instance() { return platform::AppState<Slot>().instance.Get(); }
 
     std::vector<platform::Template> hats;  ///< By hat id.
-    platform::TemplateOf<DiePoser> defaultDiePoser;
+    platform::TemplateOf<DiePosers::DiePoser> defaultDiePoser;
     std::vector<MapEnvironment> mapEnvironments;            ///< Taken by display level modulo their count.
     std::vector<platform::TemplateOf<PetController>> pets;  ///< By `TypePet` value.
     std::shared_ptr<CollectibleParameter> key;              ///< The level key's pickup kind.
@@ -35,7 +37,7 @@ public:
     platform::Template navMeshBridge;  ///< What a door places to open the mesh.
 
     const std::vector<platform::Template>& Hats() const { return hats; }
-    const platform::TemplateOf<DiePoser>& DefaultDiePoser() const { return defaultDiePoser; }
+    const platform::TemplateOf<DiePosers::DiePoser>& DefaultDiePoser() const { return defaultDiePoser; }
     const std::vector<MapEnvironment>& MapEnvironments() const { return mapEnvironments; }
     const std::vector<platform::TemplateOf<PetController>>& Pets() const { return pets; }
     const platform::Template& WeaponPicker() const { return weaponPicker; }

@@ -56,6 +56,17 @@ TEST_F(NextBotControllerTest, TheEquippedFaceGoesToThePlayersNextBotOrElseToTheS
     }
 }
 
+// A stored face that the list does not hold (a damaged store, a gallery picture gone) is worn as none: a drawn face.
+TEST_F(NextBotControllerTest, AnEquippedFaceOutsideTheListWearsADrawnOne) {
+    data->SetEquipNextbot(test::kFaceCount);
+    Level(Role::NextBot);
+    Character& player = Body(Role::NextBot, true);
+    Step();
+    bool isListed = false;
+    for (int id = 0; id < test::kFaceCount; ++id) isListed = isListed || Face(player).GetTexture() == FaceTexture(id);
+    EXPECT_TRUE(isListed);
+}
+
 TEST_F(NextBotControllerTest, OnlyThePlayersOwnKillFlashesTheFace) {
     Level(Role::NextBot);
     Character& player = Body(Role::NextBot, true);

@@ -5,6 +5,7 @@
 #include "characters/look/LooksWorld.h"
 #include "characters/look/SkinChanger.h"
 #include "core/data/TypeEquipment.h"
+#include "weapons/PresetPositioner.h"
 
 namespace {
 
@@ -160,6 +161,19 @@ TEST_F(SkinChangerTest, AWeaponModelGoesInHandAndIsAnnounced) {
     EXPECT_EQ(heard.size(), 4u);
     EXPECT_EQ(heard[0], "gun");
     EXPECT_EQ(heard[1], "sword");
+
+    // A model with a hand pose takes it as it is made, also when its template would not apply it by itself.
+    const TemplateOf<game::WeaponUser> posed(Template("posed gun", [](GameObject& model) {
+        model.Add<game::WeaponUser>();
+        auto& pose = model.Add<game::PresetPositioner>();
+        pose.presetPosition = Vec3(0.25f, -0.5f, 0.75f);
+        pose.presetScale = Vec3(0.5f);
+    }));
+    look.ChangeWeapon(posed, Role::Gunner);
+    Step();
+    ASSERT_EQ(hand.ChildCount(), 1u);
+    EXPECT_EQ(hand.Child(0).LocalPosition(), Vec3(0.25f, -0.5f, 0.75f));
+    EXPECT_EQ(hand.Child(0).LocalScale(), Vec3(0.5f));
 }
 
 TEST_F(SkinChangerTest, TheAnimationVariantIsOneOfTheRolesAndReachesTheAnimator) {

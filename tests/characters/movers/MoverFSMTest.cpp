@@ -70,6 +70,7 @@ TEST_F(MoverFSMTest, EachRoleGetsItsSet) {
 
 // A NextBot patrols until it hears a human behind it, and then runs after it on the chase's own start rule.
 TEST_F(MoverFSMTest, TheKillersSetChasesAHumanHeardBehindIt) {
+    controller->AddParameter("Run", platform::ParameterType::Bool);
     Level(Role::Gunner);
     Floor(40.f);
     Step();
@@ -79,6 +80,10 @@ TEST_F(MoverFSMTest, TheKillersSetChasesAHumanHeardBehindIt) {
     game::MoverFSM machine(killer);
     const float start = platform::Distance(killer.Node().Position(), human.Node().Position());
     EXPECT_TRUE(Run(machine, 1.f, [&] { return dynamic_cast<game::AIChaser*>(machine.ActiveMoveBehaviour()); }));
+    // The chaser shows its run itself, as the behaviour machine's chase does; the patrol's report is not needed.
+    killer.AliveAnimator()->SetBool("Run", false);
+    machine.Move();
+    EXPECT_TRUE(killer.AliveAnimator()->GetBool("Run"));
     Run(machine, 1.f, [] { return false; });
     EXPECT_LT(platform::Distance(killer.Node().Position(), human.Node().Position()), start);
 }

@@ -134,7 +134,10 @@ TEST_F(MoverTest, APanickedCharacterRunsAwayOrTremblesWhenWalledIn) {
             EXPECT_LT(platform::dot(away, chaser.Node().Position() - runner.Node().Position()), 0.f);
         } else {
             EXPECT_EQ(away, Vec3(0.f));
+            runner.NavigationAgent().SetDestination({-10.f, 0.f, 0.f});
             flight.GetNextPosition();
+            // Walled in, it gives up the way it was going and stands where it is.
+            EXPECT_LT(platform::Distance(runner.NavigationAgent().Destination(), runner.Node().Position()), 0.1f);
             EXPECT_GT(platform::dot(runner.Node().Forward(), chaser.Node().Position() - runner.Node().Position()), 0.f);
         }
         platform::Destroy(runner.Node());

@@ -213,7 +213,7 @@ TEST_F(BodyWiringTest, EachDiePoserFallsDressedAsTheDeadAndBleeds) {
         Character& victim = Spawn(0, Role::Human, {0.f, 0.f, 3.f});
         Step();
         ASSERT_TRUE(killer.DataRole()->GetDiePoser());
-        game::DiePoser* poser = game::DiePoser::SpawnDiePoser(&killer, victim);
+        game::DiePosers::DiePoser* poser = game::DiePosers::DiePoser::SpawnDiePoser(&killer, victim);
         ASSERT_NE(poser, nullptr);
         ASSERT_EQ(poser->bloodControllers.size(), 1u);
         EXPECT_TRUE(poser->bloodControllers[0]->bloodSplashFX->IsPlaying()) << "blood splashes";

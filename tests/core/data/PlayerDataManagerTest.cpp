@@ -167,6 +167,9 @@ TEST_F(PlayerDataTest, DamagedLevelRecordGivesTheNearestSoundOneAndKeepsTheText)
         {R"({"level": 3, "levelType": -1})", 3, LevelType::Tutorial, 1},
         {R"({"level": -2, "levelType": 2, "displayLevel": 0})", 1, LevelType::NormalLevel, 1},
         {R"({"level": 4, "levelType": 2, "isKeyCollected": 7})", 4, LevelType::NormalLevel, 1},
+        // An index below "not set up" would reach outside the bonus table once the bonus level is won.
+        {R"({"level": 2, "levelType": 0, "levelCountToBonus": 0, "bonusStepInterstitialIndex": -7})", 2,
+         LevelType::Bonus, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -181,6 +184,7 @@ TEST_F(PlayerDataTest, DamagedLevelRecordGivesTheNearestSoundOneAndKeepsTheText)
         EXPECT_EQ(record.levelType, c.type);
         EXPECT_EQ(record.displayLevel, c.displayLevel);
         EXPECT_FALSE(record.isKeyCollected);
+        EXPECT_GE(record.bonusStepInterstitialIndex, -1);
         EXPECT_EQ(Preferences::Text("DataLevelDamaged"), c.text);
         EXPECT_EQ(service.GetGold(), 42);
         EXPECT_EQ(service.GetMaxLevelReached(), 9);
