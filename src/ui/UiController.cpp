@@ -5,6 +5,7 @@
 #include "characters/control/PlayerHUD.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
+#include "core/services/Logger.h"
 #include "core/services/Yielders.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -154,6 +155,7 @@ void UiController::AttackLenFX() {
 
 void UiController::SplashBloodFX() {
     StartRoutine([](UiController* self) -> platform::Routine {
+        Logger::Log("Splash blooh");
         float t = 0.f;
         co_await platform::NextFrame();
         while (t < kLensFadeSeconds) {

@@ -4,6 +4,7 @@
 
 #include "core/level/LevelManager.h"
 #include "core/level/LevelResult.h"
+#include "platform/input/Input.h"
 #include "support/Hunt.h"
 #include "support/Widgets.h"
 
@@ -13,12 +14,14 @@ namespace {
 
 /// A seed whose first level puts a killer where the player can walk to it.
 constexpr uint64_t kReachableSeed = 2;
+/// The finger of a tap, apart from the stick's and the look's.
+constexpr int kTapFinger = 3;
 /// Frames that a hunt may take.
 constexpr int kHuntFrames = 60 * 90;
 
 }  // namespace
 
-void MetaRoad::Start(std::optional<int> displayLevel, std::string_view ads) {
+void MetaRoad::Start(std::optional<int> displayLevel, std::string_view ads, int levelType) {
     driver.reset();
     driver.emplace(playtest::DriverOptions{
         .dataFolder = data->Path(), .seed = kReachableSeed, .screenSize = screenSize, .drawsPicture = drawsPicture});
@@ -26,8 +29,8 @@ void MetaRoad::Start(std::optional<int> displayLevel, std::string_view ads) {
         driver->SetPreference("DataLevel",
                               Json::parse(fmt::format(R"({{"bonusLevelIndex":0,"bonusStepInterstitialIndex":0,)"
                                                       R"("displayLevel":{},"isKeyCollected":false,"level":1,)"
-                                                      R"("levelCountToBonus":3,"levelType":1}})",
-                                                      *displayLevel))
+                                                      R"("levelCountToBonus":3,"levelType":{}}})",
+                                                      *displayLevel, levelType))
                                   .dump());
     }
     Run("ads " + std::string(ads));
@@ -46,6 +49,21 @@ void MetaRoad::Run(const std::string& line) {
 
 bool MetaRoad::IsPressable(std::string_view name) const {
     return test::IsPressable(*driver, name);
+}
+
+void MetaRoad::Tap(std::string_view name) {
+    for (const Json& widget : driver->Widgets()) {
+        if (widget["name"] != name) continue;
+        const Json& rect = widget["rect"];
+        const platform::Vec2 middle{rect["x"].get<float>() + rect["width"].get<float>() / 2.f,
+                                    rect["y"].get<float>() + rect["height"].get<float>() / 2.f};
+        driver->Touch(kTapFinger, platform::TouchPhase::Began, middle);
+        driver->Step(1);
+        driver->Touch(kTapFinger, platform::TouchPhase::Ended, middle);
+        driver->Step(2);
+        return;
+    }
+    ADD_FAILURE() << name << " is not shown";
 }
 
 bool MetaRoad::IsShown(std::string_view name) const {

@@ -21,14 +21,14 @@ public:
     static constexpr int kPatienceFrames = 60 * 30;
     static constexpr int kSecond = 60;
 
-    /// Starts the game (again, on the same data), with the record's display level set first when `displayLevel` is
-    /// given, and with the ad fill given.
-    void Start(std::optional<int> displayLevel = std::nullopt, std::string_view ads = "video");
+    /// Starts the game (again, on the same data), with the record's display level and level kind (a
+    /// `game::LevelType`) set first when `displayLevel` is given, and with the ad fill given.
+    void Start(std::optional<int> displayLevel = std::nullopt, std::string_view ads = "video", int levelType = 1);
     /// As `Start`, on a new data folder: a fresh install.
-    void StartFresh(std::optional<int> displayLevel = std::nullopt, std::string_view ads = "video") {
+    void StartFresh(std::optional<int> displayLevel = std::nullopt, std::string_view ads = "video", int levelType = 1) {
         driver.reset();
         data.emplace();
-        Start(displayLevel, ads);
+        Start(displayLevel, ads, levelType);
     }
     /// Quits and starts again on the same data folder.
     void Restart();
@@ -41,6 +41,8 @@ public:
     /// Steps until the widget can be pressed; a failure when it never can.
     void WaitPressable(std::string_view name, int frames = kPatienceFrames);
     void Press(std::string_view name) { driver->Press(name); }
+    /// A finger's tap on the middle of the shown widget of that name, as a thumb presses a panel button.
+    void Tap(std::string_view name);
     void PressWhenPressable(std::string_view name) {
         WaitPressable(name);
         if (IsPressable(name)) Press(name);

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "characters/look/DataTexture.h"
-#include "content/bodies/Bodies.h"
 #include "content/kit/Icons.h"
 #include "content/kit/Model.h"
 #include "content/kit/UiStyle.h"
@@ -325,12 +324,6 @@ SpritePtr SpriteOf(TexturePtr texture) {
     return std::make_shared<const platform::Sprite>(platform::Sprite{std::move(texture)});
 }
 
-std::vector<SpritePtr> Sprites(std::vector<TexturePtr> textures) {
-    std::vector<SpritePtr> sprites;
-    for (TexturePtr& texture : textures) sprites.push_back(SpriteOf(std::move(texture)));
-    return sprites;
-}
-
 game::TypeEquipment KindOf(const Asset& item) {
     using game::TypeEquipment;
     return item["type"].OneOf<TypeEquipment>({{"HAT", TypeEquipment::HAT},
@@ -405,18 +398,13 @@ void MetaScreens::FillTables(const MasterParts& parts) {
     }
     data.dataLuckyWheel = wheel;
 
-    if (!data.dataTexture) {
-        auto icons = std::make_shared<game::DataTexture>();
-        icons->ListIconHats = Sprites(HatIcons());
-        icons->ListIconPets = Sprites(PetIcons());
-        icons->ListIconSkins = Sprites(SkinTextures());
-        icons->ListIconRoles = Sprites(RoleIcons());
-        icons->IconCoin = SpriteOf(MakeIcon(Model::Load("ui/icons/coin.json")));
-        icons->IconCoinLuckyWheel = icons->IconCoin;
-        icons->ListIconSprKey = {SpriteOf(MakeIcon(Model::Load("ui/icons/key.json"))),
-                                 SpriteOf(MakeIcon(Model::Load("ui/icons/key_empty.json")))};
-        data.dataTexture = icons;
-    }
+    // The shop fills the item icons of the same table.
+    if (!data.dataTexture) data.dataTexture = std::make_shared<game::DataTexture>();
+    game::DataTexture& icons = *data.dataTexture;
+    icons.IconCoin = SpriteOf(MakeIcon(Model::Load("ui/icons/coin.json")));
+    icons.IconCoinLuckyWheel = icons.IconCoin;
+    icons.ListIconSprKey = {SpriteOf(MakeIcon(Model::Load("ui/icons/key.json"))),
+                            SpriteOf(MakeIcon(Model::Load("ui/icons/key_empty.json")))};
 }
 
 }  // namespace content

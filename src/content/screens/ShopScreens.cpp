@@ -371,7 +371,9 @@ void ShopScreens::Build(GameObject& parent, UiController& ui) {
 }
 
 void ShopScreens::Fill(const MasterParts& parts) {
-    auto icons = std::make_shared<DataTexture>();
+    // The meta screens fill the coin and key icons of the same table.
+    if (!parts.playerData.dataTexture) parts.playerData.dataTexture = std::make_shared<DataTexture>();
+    DataTexture* icons = parts.playerData.dataTexture.get();
     auto sprites = [](std::vector<TexturePtr> textures) {
         std::vector<SpritePtr> list;
         for (TexturePtr& texture : textures)
@@ -385,7 +387,6 @@ void ShopScreens::Fill(const MasterParts& parts) {
     icons->ListIconSkills = {icons->ListIconRoles.at(size_t(Role::Batsman)),
                              icons->ListIconRoles.at(size_t(Role::Swordsman)),
                              icons->ListIconRoles.at(size_t(Role::Gunner))};
-    parts.playerData.dataTexture = icons;
     parts.scene.Create("SaveSystem").Add<SaveSystem>();
     ShopCharacter* shop = parts.game.uiController ? parts.game.uiController->shopCharater.Get() : nullptr;
     if (!shop || parts.game.characterPrefabs.empty()) return;

@@ -1,7 +1,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/flow/GameManager.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/SpriteImage.h"
 #include "ui/MetaRoad.h"
+#include "ui/UiController.h"
+#include "ui/popup/PopupRewardEndGame.h"
 
 namespace test {
 namespace {
@@ -149,7 +154,13 @@ TEST_F(LobbyMetaRoadTest, TheDailyGiftComesInCyclesOfThreeAndADamagedRecordStart
         PressWhenPressable("PopupRewardEndGame/btnClaim");
         return Gold() - before;
     };
-    EXPECT_THAT(take(), AllOf(Ge(200), Le(499)));
+    PressWhenPressable("DailyGiftUI/btnReward");
+    WaitPressable("PopupRewardEndGame/btnClaim");
+    const game::PopupRewardEndGame& dialog = *game::GameManager::Instance()->GetUiController()->popupRewardEndGame;
+    ASSERT_TRUE(dialog.imgIcon->sprite && dialog.imgIcon->sprite->texture) << "the coins are shown as a coin";
+    const int before = Gold();
+    Press("PopupRewardEndGame/btnClaim");
+    EXPECT_THAT(Gold() - before, AllOf(Ge(200), Le(499)));
     Step(2);
     EXPECT_THAT(TextOf("DailyGiftUI/timer"), ::testing::AnyOf("5m 0s", "4m 59s"));
     EXPECT_FALSE(IsPressable("DailyGiftUI/btnReward"));

@@ -20,6 +20,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
+#include "platform/widgets/Sprite.h"
 #include "playtest/Driver.h"
 #include "support/FirstRun.h"
 #include "support/TempFolder.h"
@@ -219,6 +220,17 @@ TEST_F(ShopPlayTest, AGalleryPictureBecomesTheFaceAndComesBackAfterARestart) {
     Press("UiShopEvent/btnTabs/0");
     Press(kFaceCard, "btnCoin");
     EXPECT_EQ(FaceCount(), kDrawnFaces) << "wearing a drawn face takes none of the others away";
+
+    // A NextBot player wears the bought face.
+    Press("UiShopEvent/btnBack");
+    game::LevelManager::Instance()->isForcePlayerRole = true;
+    game::LevelManager::Instance()->playerRole = game::Role::NextBot;
+    Press("UiMainLobby/btnHide");
+    for (int frame = 0; frame < kPatienceFrames && driver->State()["gameState"] != "IN_GAME"; ++frame) driver->Step(1);
+    ASSERT_EQ(driver->State()["gameState"], "IN_GAME");
+    const auto* drawn = game::LevelManager::Instance()->Player()->Node().GetInChildren<game::NextBotController>(true);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->image->GetTexture(), game::GameManager::Instance()->nextBotData->images.at(0)->texture);
 }
 
 }  // namespace
