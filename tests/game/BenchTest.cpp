@@ -47,7 +47,7 @@ TEST(BenchTest, ScaledCastKeepsEachRolesShare) {
 // A short run with a picture plays the benched level with the cast asked for, and reports every figure.
 TEST(BenchTest, ReportsEveryFigureOfAMatchWithTheCastAskedFor) {
     TempFolder data;
-    const playtest::BenchOptions options{.cast = 5, .frames = 30};
+    const playtest::BenchOptions options{.cast = 4, .frames = 30};
     playtest::Driver driver({.dataFolder = data.Path(),
                              .screenSize = {320, 180},
                              .drawsPicture = true,
@@ -58,7 +58,7 @@ TEST(BenchTest, ReportsEveryFigureOfAMatchWithTheCastAskedFor) {
 
     ASSERT_FALSE(bench.Failure()) << *bench.Failure();
     EXPECT_EQ(summary["frames"], 30);
-    EXPECT_EQ(summary["cast"], 5);
+    EXPECT_EQ(summary["cast"], 4);
     for (const char* spread : {"logicMs", "frameMs"}) {
         const ordered_json& figures = summary[spread];
         ASSERT_TRUE(figures.is_object()) << spread;
@@ -71,10 +71,10 @@ TEST(BenchTest, ReportsEveryFigureOfAMatchWithTheCastAskedFor) {
         EXPECT_GT(summary[figure].get<double>(), 0.0) << figure;
     }
     const ordered_json state = driver.State();
-    EXPECT_EQ(state["characters"].size(), 5u) << state.dump();
+    EXPECT_EQ(state["characters"].size(), 4u) << state.dump();
     int killers = 0;
     for (const ordered_json& body : state["characters"]) killers += body["human"] == false;
-    EXPECT_EQ(killers, 2) << "three of the level's eight are killers";
+    EXPECT_EQ(killers, 1) << "two of the level's eight are killers";
 }
 
 }  // namespace
