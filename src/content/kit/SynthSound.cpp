@@ -1,7 +1,10 @@
 #include "content/kit/SynthSound.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <numbers>
@@ -403,27 +406,56 @@ SynthSound Synthesize(const Asset& recipe) {
     return recipe.Has("tempo") ? SynthesizeMusic(recipe) : SynthesizeEffect(recipe);
 }
 
+namespace {
+
+/// Sixteen-bit samples hold half the memory of floats, in the clip and in the sound device's copy, and are as good
+/// to the ear.
+std::vector<int16_t> ToShorts(const std::vector<float>& samples) {
+    std::vector<int16_t> shorts(samples.size());
+    std::transform(samples.begin(), samples.end(), shorts.begin(), [](float sample) {
+        return int16_t(std::lround(std::clamp(sample, -1.f, 1.f) * float(std::numeric_limits<int16_t>::max())));
+    });
+    return shorts;
+}
+
+/// A rendered sound as the clips of it hold it.
+struct Rendering {
+    std::vector<int16_t> samples;
+    int sampleRate;
+
+    std::shared_ptr<const AudioClip> ToClip(std::string name) const {
+        return std::make_shared<const AudioClip>(std::move(name), samples, 1, sampleRate);
+    }
+};
+
+Rendering Render(const std::string& path) {
+    const SynthSound sound = Synthesize(Asset::Load(path));
+    return {ToShorts(sound.samples), sound.sampleRate};
+}
+
+}  // namespace
+
 std::shared_ptr<const AudioClip> SynthSound::ToClip(std::string name) const {
-    return std::make_shared<const AudioClip>(std::move(name), samples, 1, sampleRate);
+    return std::make_shared<const AudioClip>(std::move(name), ToShorts(samples), 1, sampleRate);
 }
 
 namespace {
 
 /// The rendering of the recipe file at `path`. The longer music takes a good part of a second to render, so each file
 /// is rendered once per process for as long as it stays unchanged, while its clip still belongs to one application.
-std::shared_ptr<const SynthSound> Rendered(const std::string& path) {
+std::shared_ptr<const Rendering> Rendered(const std::string& path) {
     static std::mutex guard;
-    static std::map<std::string, std::shared_ptr<const SynthSound>, std::less<>> byFile;
+    static std::map<std::string, std::shared_ptr<const Rendering>, std::less<>> byFile;
     const std::filesystem::path file = Asset::FileOf(path);
     std::error_code sizeError, timeError;
     const auto size = std::filesystem::file_size(file, sizeError);
     const auto changed = std::filesystem::last_write_time(file, timeError);
     // An unreadable file is left to the load below, which names the problem.
-    if (sizeError || timeError) return std::make_shared<const SynthSound>(Synthesize(Asset::Load(path)));
+    if (sizeError || timeError) return std::make_shared<const Rendering>(Render(path));
     const std::string key = fmt::format("{}|{}|{}", file.string(), size, changed.time_since_epoch().count());
     const std::scoped_lock lock(guard);
     if (const auto found = byFile.find(key); found != byFile.end()) return found->second;
-    auto sound = std::make_shared<const SynthSound>(Synthesize(Asset::Load(path)));
+    auto sound = std::make_shared<const Rendering>(Render(path));
     byFile.emplace(key, sound);
     return sound;
 }
