@@ -1,6 +1,6 @@
 #include "characters/RoleData.h"
 
-#include "platform/scene/Random.h"
+#include "core/util/ListUlti.h"
 
 namespace game {
 
@@ -12,10 +12,7 @@ int RoleData::GetIdWeaponRandom() {
     }
     // With no models the draw has nothing to give; the caller reads index 0 of an empty list as none.
     if (listIdWeaponRandom.empty()) return 0;
-    const size_t drawn = platform::Random().Index(listIdWeaponRandom.size());
-    const int id = listIdWeaponRandom[drawn];
-    listIdWeaponRandom.erase(listIdWeaponRandom.begin() + std::ptrdiff_t(drawn));
-    return id;
+    return ListUlti::TakeRandom(listIdWeaponRandom);
 }
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "characters/Character.h"
 #include "characters/Health.h"
 #include "characters/control/PlayerController.h"
-#include "characters/death/RagdollController.h"
 #include "characters/look/SkinChanger.h"
 #include "core/audio/SoundManager.h"
 #include "core/camera/CameraController.h"
@@ -222,11 +221,7 @@ void RaycastWeapon::Execute(Character& victim) {
         }).SetRealTime();
         if (body->GetHealth().CurrentHealth() > 0.f) return;
         if (!gun.expired()) scan.AddTargeted(*body);
-        if (Character* killer = holder.Get()) killer->Kill(*body);
-        if (RagdollController* ragdoll = body->GetRagdollController()) ragdoll->SetRagdollActive(true);
-        if (platform::Rigidbody* b = bone.Get()) {
-            b->AddForce(platform::kUp + kFellPush * projectile->Forward(), platform::ForceMode::Impulse);
-        }
+        weapon_effects::FellByShot(holder.Get(), *body, bone.Get(), platform::kUp + kFellPush * projectile->Forward());
     });
 }
 
@@ -242,9 +237,7 @@ void RaycastWeapon::ShootEmpty() {
     platform::tween::Move(copy, end, kMissSeconds).OnComplete([shot] {
         if (platform::GameObject* projectile = shot.Get()) StopTrail(*projectile);
     });
-    platform::tween::Scale(copy, 0.f, kMissSeconds).SetEase(platform::Ease::OutQuad).OnComplete([shot] {
-        if (platform::GameObject* projectile = shot.Get()) SimplePool::Despawn(*projectile);
-    });
+    weapon_effects::ShrinkIntoPool(copy, kMissSeconds);
 }
 
 void RaycastWeapon::DestroyBreakableObjects() {

@@ -9,7 +9,6 @@
 
 #include "characters/Character.h"
 #include "characters/Health.h"
-#include "characters/death/RagdollController.h"
 #include "core/services/EventBroker.h"
 #include "core/services/SimplePool.h"
 #include "platform/input/Input.h"
@@ -48,13 +47,6 @@ constexpr float kStuckSeconds = 3.f;
 /// The push of a felled body, units along up and along the projectile's flight.
 constexpr float kFellLift = 100.f;
 constexpr float kFellPush = 300.f;
-
-void ShrinkIntoPool(platform::GameObject& copy) {
-    platform::Ref<platform::GameObject> shot = &copy;
-    platform::tween::Scale(copy, 0.f, kShrinkSeconds).SetEase(platform::Ease::OutQuad).OnComplete([shot] {
-        if (platform::GameObject* projectile = shot.Get()) SimplePool::Despawn(*projectile);
-    });
-}
 
 }  // namespace
 
@@ -198,16 +190,13 @@ void RectangleFOVWeapon::Execute(Character& victim) {
         weapon_effects::PlayHitSound(*body);
         projectile->SetParent(&boneNode, true);
         platform::tween::DelayedCall(*projectile, kStuckSeconds, [shot] {
-            if (platform::GameObject* stuck = shot.Get()) ShrinkIntoPool(*stuck);
+            if (platform::GameObject* stuck = shot.Get()) weapon_effects::ShrinkIntoPool(*stuck, kShrinkSeconds);
         });
         if (body->GetHealth().CurrentHealth() > 0.f) return;
         platform::Log::Info("Kill");
         if (!weapon.expired()) scan.AddTargeted(*body);
-        if (Character* killer = holder.Get()) killer->Kill(*body);
-        if (RagdollController* ragdoll = body->GetRagdollController()) ragdoll->SetRagdollActive(true);
-        if (platform::Rigidbody* b = bone.Get()) {
-            b->AddForce(kFellLift * platform::kUp + kFellPush * projectile->Forward(), platform::ForceMode::Impulse);
-        }
+        weapon_effects::FellByShot(holder.Get(), *body, bone.Get(),
+                                   kFellLift * platform::kUp + kFellPush * projectile->Forward());
     });
 }
 
@@ -222,7 +211,7 @@ void RectangleFOVWeapon::ShootEmpty() {
     platform::tween::Move(copy, end, kMissSeconds).OnComplete([shooter] {
         if (BowWeaponUser* bow = shooter.Get()) bow->PlayMuzzle();
     });
-    ShrinkIntoPool(copy);
+    weapon_effects::ShrinkIntoPool(copy, kShrinkSeconds);
 }
 
 void RectangleFOVWeapon::DestroyBreakableObjects() {

@@ -15,6 +15,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 #include "weapons/BowWeaponUser.h"
 #include "weapons/PresetPositioner.h"
@@ -72,6 +73,19 @@ BowWeaponUser& ShootingModel(const Character& holder) {
     if (!model || !model->arrow)
         throw std::logic_error("A ray weapon's model must be a shooting model with a projectile.");
     return *model;
+}
+
+void FellByShot(Character* killer, Character& victim, platform::Rigidbody* bone, const platform::Vec3& push) {
+    if (killer) killer->Kill(victim);
+    if (RagdollController* ragdoll = victim.GetRagdollController()) ragdoll->SetRagdollActive(true);
+    if (bone) bone->AddForce(push, platform::ForceMode::Impulse);
+}
+
+void ShrinkIntoPool(platform::GameObject& copy, float seconds) {
+    platform::Ref<platform::GameObject> shot = &copy;
+    platform::tween::Scale(copy, 0.f, seconds).SetEase(platform::Ease::OutQuad).OnComplete([shot] {
+        if (platform::GameObject* projectile = shot.Get()) SimplePool::Despawn(*projectile);
+    });
 }
 
 void ShootProps(BowWeaponUser& model,

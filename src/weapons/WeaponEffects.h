@@ -37,6 +37,11 @@ platform::Rigidbody* FirstBone(const Character& victim);
 void ResetHeldModel(const Character& holder);
 /// Plays the role's hit clip on the victim's own source.
 void PlayHitSound(Character& victim);
+/// The kill at a shot's arrival: `killer`, when still there, kills `victim`, whose ragdoll goes limp, and `bone`,
+/// when given, takes `push` as an impulse.
+void FellByShot(Character* killer, Character& victim, platform::Rigidbody* bone, const platform::Vec3& push);
+/// Shrinks a spent projectile to nothing over `seconds` and then sends it back to its pool.
+void ShrinkIntoPool(platform::GameObject& copy, float seconds);
 /// The shooting model with a projectile that `holder` holds; anything else is a logic error.
 BowWeaponUser& ShootingModel(const Character& holder);
 /// A ray weapon's shots at the props that its scan found: a copy of `model`'s projectile flies from its muzzle to each

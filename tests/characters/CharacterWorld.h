@@ -7,6 +7,7 @@
 #include "characters/Health.h"
 #include "characters/RoleData.h"
 #include "characters/RoleDataKinds.h"
+#include "characters/control/MoveBehaviour.h"
 #include "core/RootServices.h"
 #include "core/audio/SoundData.h"
 #include "core/audio/SoundManager.h"
@@ -131,6 +132,17 @@ protected:
             if (isPlayer) level->player = &character;
         }
         return character;
+    }
+
+    /// Moves `mover` and steps the world each frame until `done` holds or `seconds` pass; answers whether it held.
+    template <class Done>
+    bool MoveUntil(game::IMovable& mover, float seconds, Done done) {
+        for (float t = 0.f; t < seconds; t += kFrameSeconds) {
+            mover.Move();
+            Step();
+            if (done()) return true;
+        }
+        return false;
     }
 
     game::GameManager* root = nullptr;

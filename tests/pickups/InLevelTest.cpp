@@ -8,6 +8,7 @@
 #include "characters/Character.h"
 #include "characters/look/DataTextureSkin.h"
 #include "characters/look/SkinChanger.h"
+#include "core/camera/PerspectiveCamera.h"
 #include "core/data/DataLevel.h"
 #include "core/data/Profile.h"
 #include "core/flow/GameManager.h"
@@ -132,10 +133,17 @@ TEST_F(InLevelTest, EachEffectStartsShowsAndEndsOnThePlayer) {
     const std::vector<platform::Renderer*> body = [&] {
         std::vector<platform::Renderer*> renderers;
         for (const auto& renderer : player.GetSkinChanger()->BodyRenderers()) renderers.push_back(renderer.Get());
+        // The hands seen in first person go see-through with the rest.
+        const game::PerspectiveCamera* view = player.GetPerspectiveCamera();
+        EXPECT_TRUE(view && !view->firstPersonRenderers.empty());
+        if (view) {
+            for (const auto& renderer : view->firstPersonRenderers) renderers.push_back(renderer.Get());
+        }
         return renderers;
     }();
     ASSERT_FALSE(body.empty());
     const auto before = body.front()->Materials();
+    const auto handsBefore = body.back()->Materials();
     TakeWithPlayer(Placed("invisibility"));
     EXPECT_GT(store.GetResource(CollectibleType::Invisible), 0.f);
     for (platform::Renderer* renderer : body) {
@@ -145,6 +153,7 @@ TEST_F(InLevelTest, EachEffectStartsShowsAndEndsOnThePlayer) {
     EXPECT_FALSE(player.CanDie());
     driver.Step(60 * 8 + 10);
     EXPECT_EQ(body.front()->Materials(), before) << "the looks come back";
+    EXPECT_EQ(body.back()->Materials(), handsBefore) << "the hands' looks come back";
     EXPECT_TRUE(player.CanDie());
 
     TakeWithPlayer(Placed("quiet"));

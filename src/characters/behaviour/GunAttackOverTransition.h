@@ -16,9 +16,6 @@ public:
     GunAttackOverTransition(GunAttackBehaviour& start, CharacterBehaviour& end);
 
     bool IsConditionFullfilled() override;
-
-private:
-    GunAttackBehaviour* attack;
 };
 
 }  // namespace game

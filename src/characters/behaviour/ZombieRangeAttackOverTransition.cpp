@@ -3,7 +3,6 @@
 #include "characters/Character.h"
 #include "characters/behaviour/ZombieRangeAttackBehaviour.h"
 #include "platform/scene/GameObject.h"
-#include "weapons/CharacterWeaponManager.h"
 #include "weapons/ZombieRangeWeapon.h"
 #include "weapons/data/ZombieRangeData.h"
 
@@ -11,16 +10,14 @@ namespace game {
 
 ZombieRangeAttackOverTransition::ZombieRangeAttackOverTransition(ZombieRangeAttackBehaviour& start,
                                                                  CharacterBehaviour& end)
-    : ReachOrTimeTransition(start, end, kLeastTime, kMostTime), attack(&start) {}
+    : ReachOrTimeTransition(start, end, kLeastTime, kMostTime) {}
 
 bool ZombieRangeAttackOverTransition::IsConditionFullfilled() {
-    const platform::GameObject* target = attack->Target();
+    const platform::GameObject* target = Target();
     const Character* victim = target ? target->Get<Character>() : nullptr;
     // A target destroyed since the attack began ends it.
     if (!victim || !victim->IsAlive()) return true;
-    const Character& self = Start().GetCharacter();
-    const CharacterWeaponManager* weapons = self.GetCharacterWeaponManager();
-    const auto* gun = dynamic_cast<const ZombieRangeWeapon*>(weapons ? weapons->GetWeapon() : nullptr);
+    const auto* gun = dynamic_cast<const ZombieRangeWeapon*>(HeldWeapon());
     if (!gun) return true;
     return IsOutOfReachOrTime(*target, gun->Data()->Range());
 }

@@ -16,9 +16,6 @@ public:
     ZombieRangeAttackOverTransition(ZombieRangeAttackBehaviour& start, CharacterBehaviour& end);
 
     bool IsConditionFullfilled() override;
-
-private:
-    ZombieRangeAttackBehaviour* attack;
 };
 
 }  // namespace game

@@ -16,8 +16,8 @@
 #include "core/data/LevelLayout.h"
 #include "core/flow/GameManager.h"
 #include "core/util/Helper.h"
+#include "core/util/ListUlti.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Random.h"
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/Preferences.h"
 #include "ui/reward/RewardEndGame.h"
@@ -417,10 +417,7 @@ int32_t PlayerDataManager::GetIdSkinOtherPlayer(const DataTextureSkin& dataTextu
         for (int32_t id = 0; id < int32_t(dataTextureSkin.skinTextures.size()); ++id) listIdSkin.push_back(id);
     }
     if (listIdSkin.empty()) return 0;
-    const size_t index = platform::Random().Index(listIdSkin.size());
-    const int32_t id = listIdSkin[index];
-    listIdSkin.erase(listIdSkin.begin() + std::ptrdiff_t(index));
-    return id;
+    return ListUlti::TakeRandom(listIdSkin);
 }
 
 void PlayerDataManager::ClearListIdSkin() {
@@ -432,10 +429,7 @@ std::string PlayerDataManager::GetName() {
         for (std::string_view name : NameGenerator::Names()) listNamePlayer.emplace_back(name);
     }
     if (listNamePlayer.empty()) return {};
-    const size_t index = platform::Random().Index(listNamePlayer.size());
-    std::string name = std::move(listNamePlayer[index]);
-    listNamePlayer.erase(listNamePlayer.begin() + std::ptrdiff_t(index));
-    return name;
+    return ListUlti::TakeRandom(listNamePlayer);
 }
 
 }  // namespace game

@@ -17,6 +17,10 @@ public:
     /// drawn indices; the whole copy when `amount` is at least the count.
     template <class T>
     static std::vector<T> GetRandom(const std::vector<T>& list, int amount);
+    /// Removes an element at a uniformly drawn index and gives it back: a draw without replacement. The list must not
+    /// be empty.
+    template <class T>
+    static T TakeRandom(std::vector<T>& list);
     /// For every index from 0 upward, swaps with an index drawn over the whole list. Not an even shuffle; the game's
     /// draws depend on this exact sequence.
     template <class T>
@@ -35,6 +39,14 @@ std::vector<T> ListUlti::GetRandom(const std::vector<T>& list, int amount) {
         kept.erase(kept.begin() + std::ptrdiff_t(platform::Random().Index(kept.size())));
     }
     return kept;
+}
+
+template <class T>
+T ListUlti::TakeRandom(std::vector<T>& list) {
+    const auto drawn = list.begin() + std::ptrdiff_t(platform::Random().Index(list.size()));
+    T element = std::move(*drawn);
+    list.erase(drawn);
+    return element;
 }
 
 template <class T>

@@ -7,6 +7,7 @@
 #include "characters/behaviour/CharacterFSM.h"
 #include "characters/look/DataTextureSkin.h"
 #include "characters/look/SkinChanger.h"
+#include "core/camera/PerspectiveCamera.h"
 #include "core/data/Profile.h"
 #include "core/flow/GameManager.h"
 #include "pickups/collect/Collector.h"
@@ -97,9 +98,14 @@ InvisibleResourceProcessor::InvisibleResourceProcessor(const CollectibleResource
                 originalMaterials = invisible->OriginalMaterials();
             }
         }
-    } else if (const SkinChanger* skin = collector.GetCharacter().GetSkinChanger()) {
-        for (const platform::Ref<platform::Renderer>& renderer : skin->BodyRenderers()) {
-            if (renderer) originalMaterials->emplace_back(renderer, renderer->Materials());
+    } else {
+        const Character& owner = collector.GetCharacter();
+        if (const SkinChanger* skin = owner.GetSkinChanger()) {
+            for (const platform::Ref<platform::Renderer>& renderer : skin->BodyRenderers()) Record(renderer.Get());
+        }
+        // The arms and hands are apart from the body's renderers: the player sees them in first person.
+        if (const PerspectiveCamera* view = owner.GetPerspectiveCamera()) {
+            for (const platform::Ref<platform::Renderer>& renderer : view->firstPersonRenderers) Record(renderer.Get());
         }
     }
     TurnInvisible();
@@ -131,11 +137,16 @@ void InvisibleResourceProcessor::TurnInvisible() {
 void InvisibleResourceProcessor::HideWeapon(WeaponUser* model) {
     if (!canTurnVisible || !model) return;
     for (platform::Renderer* renderer : model->Node().GetAllInChildren<platform::Renderer>(true)) {
-        const bool isRecorded = std::any_of(originalMaterials->begin(), originalMaterials->end(),
-                                            [&](const auto& entry) { return entry.first.Get() == renderer; });
-        if (!isRecorded) originalMaterials->emplace_back(renderer, renderer->Materials());
+        Record(renderer);
         Hide(*renderer);
     }
+}
+
+void InvisibleResourceProcessor::Record(platform::Renderer* renderer) {
+    if (!renderer) return;
+    const bool isRecorded = std::any_of(originalMaterials->begin(), originalMaterials->end(),
+                                        [&](const auto& entry) { return entry.first.Get() == renderer; });
+    if (!isRecorded) originalMaterials->emplace_back(renderer, renderer->Materials());
 }
 
 void InvisibleResourceProcessor::Hide(platform::Renderer& renderer) const {

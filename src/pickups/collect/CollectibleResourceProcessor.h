@@ -59,8 +59,8 @@ private:
     platform::Tween delayedCall;
 };
 
-/// Invisibility: the player's body and weapon take the invisible material, anyone else's renderers switch off, and
-/// the character cannot die until the effect ends. Effects of one stack share the recorded looks; only the newest
+/// Invisibility: the player's body, arms and weapon take the invisible material, anyone else's renderers switch off,
+/// and the character cannot die until the effect ends. Effects of one stack share the recorded looks; only the newest
 /// one gives them back.
 class InvisibleResourceProcessor : public CollectibleResourceProcessor, public platform::Object {
 public:
@@ -80,6 +80,8 @@ private:
     void TurnInvisible();
     void TurnVisible();
     void HideWeapon(WeaponUser* model);
+    /// Keeps the renderer's present materials to give back, unless they are kept already.
+    void Record(platform::Renderer* renderer);
     void Hide(platform::Renderer& renderer) const;
 
     std::shared_ptr<Looks> originalMaterials = std::make_shared<Looks>();

@@ -6,6 +6,7 @@
 #include "characters/Character.h"
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManager.h"
+#include "core/util/ListUlti.h"
 #include "core/util/VectorUlti.h"
 #include "pickups/collect/Collector.h"
 #include "platform/navigation/NavMesh.h"
@@ -96,9 +97,7 @@ platform::Vec3 PanicCollectible::EscapeDirection(const Character& threat) const 
         offsets.push_back(-i);
     }
     while (!offsets.empty()) {
-        const size_t drawn = platform::Random().Index(offsets.size());
-        const float angle = away + float(offsets[drawn]);
-        offsets.erase(offsets.begin() + std::ptrdiff_t(drawn));
+        const float angle = away + float(ListUlti::TakeRandom(offsets));
         if (IsOpen(at, angle)) return VectorUlti::GetVectorFromAngle(angle);
     }
     for (const float offset : kFallbackOffsets) {

@@ -3,9 +3,9 @@
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
 #include "core/services/Yielders.h"
+#include "core/util/ListUlti.h"
 #include "pickups/quest/SideQuest.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Random.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 
@@ -37,9 +37,7 @@ void SideQuestManager::Init() {
             for (int i = 1; i < int(quests.size()); ++i) excludeQuests.push_back(i);
         }
         if (excludeQuests.empty()) return;
-        const size_t drawn = platform::Random().Index(excludeQuests.size());
-        currentQuest = excludeQuests[drawn];
-        excludeQuests.erase(excludeQuests.begin() + std::ptrdiff_t(drawn));
+        currentQuest = ListUlti::TakeRandom(excludeQuests);
     } else {
         currentQuest = 0;
     }

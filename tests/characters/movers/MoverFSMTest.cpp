@@ -23,16 +23,6 @@ using platform::Vec3;
 
 class MoverFSMTest : public test::HazardWorld {
 protected:
-    template <class Done>
-    bool Run(game::IMovable& mover, float seconds, Done done) {
-        for (float t = 0.f; t < seconds; t += kFrameSeconds) {
-            mover.Move();
-            Step();
-            if (done()) return true;
-        }
-        return false;
-    }
-
     /// The kinds of the machine's set, in order.
     static std::vector<const std::type_info*> Kinds(const game::MoverFSM& machine) {
         std::vector<const std::type_info*> kinds;
@@ -79,12 +69,12 @@ TEST_F(MoverFSMTest, TheKillersSetChasesAHumanHeardBehindIt) {
     Step();
     game::MoverFSM machine(killer);
     const float start = platform::Distance(killer.Node().Position(), human.Node().Position());
-    EXPECT_TRUE(Run(machine, 1.f, [&] { return dynamic_cast<game::AIChaser*>(machine.ActiveMoveBehaviour()); }));
+    EXPECT_TRUE(MoveUntil(machine, 1.f, [&] { return dynamic_cast<game::AIChaser*>(machine.ActiveMoveBehaviour()); }));
     // The chaser shows its run itself, as the behaviour machine's chase does; the patrol's report is not needed.
     killer.AliveAnimator()->SetBool("Run", false);
     machine.Move();
     EXPECT_TRUE(killer.AliveAnimator()->GetBool("Run"));
-    Run(machine, 1.f, [] { return false; });
+    MoveUntil(machine, 1.f, [] { return false; });
     EXPECT_LT(platform::Distance(killer.Node().Position(), human.Node().Position()), start);
 }
 
@@ -110,9 +100,10 @@ TEST_F(MoverFSMTest, AnUnarmedCharacterHeadsForAWeaponPickupNearBy) {
     ASSERT_EQ(walker.GetCharacterWeaponManager()->GetWeapon(), nullptr);
     Step();
     game::MoverFSM machine(walker);
-    EXPECT_TRUE(Run(machine, 2.f, [&] { return dynamic_cast<game::AIMoveToTarget*>(machine.ActiveMoveBehaviour()); }));
+    EXPECT_TRUE(
+        MoveUntil(machine, 2.f, [&] { return dynamic_cast<game::AIMoveToTarget*>(machine.ActiveMoveBehaviour()); }));
     const Vec3 pickup = manager.WeaponPickers().front()->Node().Position();
-    EXPECT_TRUE(Run(machine, 4.f, [&] { return platform::Distance(walker.Node().Position(), pickup) < 1.5f; }));
+    EXPECT_TRUE(MoveUntil(machine, 4.f, [&] { return platform::Distance(walker.Node().Position(), pickup) < 1.5f; }));
     EXPECT_TRUE(dynamic_cast<game::AIMoveToTarget*>(machine.ActiveMoveBehaviour()));
 }
 

@@ -39,19 +39,7 @@ public:
     using MoverSet::Use;
 };
 
-class MoverTest : public test::CombatWorld {
-protected:
-    /// Moves `mover` and steps the world each frame until `done` holds or `seconds` pass; answers whether it held.
-    template <class Done>
-    bool Run(game::IMovable& mover, float seconds, Done done) {
-        for (float t = 0.f; t < seconds; t += kFrameSeconds) {
-            mover.Move();
-            Step();
-            if (done()) return true;
-        }
-        return false;
-    }
-};
+using MoverTest = test::CombatWorld;
 
 // A one-eyed killer notices the player within 30 units, walks up to it and kills it through its real weapon.
 TEST_F(MoverTest, TheCyclopsWalksToTheNearPlayerAndKillsIt) {
@@ -64,8 +52,8 @@ TEST_F(MoverTest, TheCyclopsWalksToTheNearPlayerAndKillsIt) {
     game::CyclopsMover mover(cyclops);
     ASSERT_EQ(mover.MoveBehaviours().size(), 3u);
     const auto active = [&] { return mover.ActiveMoveBehaviour(); };
-    EXPECT_TRUE(Run(mover, 2.f, [&] { return dynamic_cast<game::AIMoveToPosition*>(active()); }));
-    EXPECT_TRUE(Run(mover, 10.f, [&] { return !player.IsAlive(); }));
+    EXPECT_TRUE(MoveUntil(mover, 2.f, [&] { return dynamic_cast<game::AIMoveToPosition*>(active()); }));
+    EXPECT_TRUE(MoveUntil(mover, 10.f, [&] { return !player.IsAlive(); }));
     EXPECT_TRUE(dynamic_cast<game::AIAttack*>(active()));
     EXPECT_LT(platform::Distance(cyclops.Node().Position(), player.Node().Position()), 10.f);
 }
@@ -98,8 +86,8 @@ TEST_F(MoverTest, ADodgerStepsOutOfAKillersReachAndEndsTheDodge) {
     set.push_back(std::move(dodger));
     HandSet mover(human);
     mover.Use(std::move(set));
-    EXPECT_TRUE(Run(mover, 1.f, [&] { return mover.ActiveMoveBehaviour() == dodge; }));
-    EXPECT_TRUE(Run(mover, 4.f, [&] { return mover.ActiveMoveBehaviour() != dodge; }));
+    EXPECT_TRUE(MoveUntil(mover, 1.f, [&] { return mover.ActiveMoveBehaviour() == dodge; }));
+    EXPECT_TRUE(MoveUntil(mover, 4.f, [&] { return mover.ActiveMoveBehaviour() != dodge; }));
     EXPECT_GT(std::abs(human.Node().Position().x), 2.f);
 }
 
@@ -191,7 +179,7 @@ TEST_F(MoverTest, WalksAttacksAndFlightsEndByTheirTransitions) {
         set.push_back(std::move(after));
         HandSet mover(walker);
         mover.Use(std::move(set));
-        EXPECT_TRUE(Run(mover, 5.f, [&] { return mover.ActiveMoveBehaviour() == arrived; }));
+        EXPECT_TRUE(MoveUntil(mover, 5.f, [&] { return mover.ActiveMoveBehaviour() == arrived; }));
         EXPECT_LT(platform::Distance(walker.Node().Position(), Vec3(5.f, 0.f, 5.f)), 1.f);
     }
     {
@@ -214,7 +202,7 @@ TEST_F(MoverTest, WalksAttacksAndFlightsEndByTheirTransitions) {
     set.push_back(std::move(panic));
     HandSet mover(walker);
     mover.Use(std::move(set));
-    EXPECT_TRUE(Run(mover, 1.f, [&] { return mover.ActiveMoveBehaviour() == flight; }));
+    EXPECT_TRUE(MoveUntil(mover, 1.f, [&] { return mover.ActiveMoveBehaviour() == flight; }));
     EXPECT_EQ(flight->Chaser.Get(), &chaser) << "the nearest one heard";
     // The flight's step is the movers' common one, which leaves the way to its own answer.
     const Vec3 away = flight->GetNextPosition();
@@ -223,7 +211,7 @@ TEST_F(MoverTest, WalksAttacksAndFlightsEndByTheirTransitions) {
                             walker.Node().Position() - chaser.Node().Position()),
               0.f);
     EXPECT_TRUE(std::isfinite(away.x));
-    EXPECT_TRUE(Run(mover, 1.f, [&] { return mover.ActiveMoveBehaviour() != flight; })) << "no chaser left";
+    EXPECT_TRUE(MoveUntil(mover, 1.f, [&] { return mover.ActiveMoveBehaviour() != flight; })) << "no chaser left";
 }
 
 }  // namespace

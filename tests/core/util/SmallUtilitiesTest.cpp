@@ -32,6 +32,13 @@ TEST_F(UtilitiesTest, RandomSubsetKeepsTheOrderOfTheList) {
     EXPECT_EQ(shuffled, five);
     const int picked = ListUlti::GetRandom(five);
     EXPECT_NE(std::find(five.begin(), five.end(), picked), five.end());
+
+    // Drawing without replacement gives every element once, then leaves the list empty.
+    std::vector<int> bag = five;
+    std::vector<int> drawn;
+    while (!bag.empty()) drawn.push_back(ListUlti::TakeRandom(bag));
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, five);
 }
 
 TEST(VectorUltiTest, AnglesOnTheGroundPlane) {

@@ -1,13 +1,12 @@
 #include <atomic>
-#include <condition_variable>
 #include <fstream>
 #include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include "platform/net/Http.h"
+#include "support/LoopbackServer.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -24,50 +23,38 @@ std::string ReadFile(const std::filesystem::path& path) {
 class HttpTest : public test::WorldTest {
 protected:
     HttpTest() {
-        server.Get("/hello",
-                   [](const httplib::Request&, httplib::Response& reply) { reply.set_content("hello", "text/plain"); });
-        server.Get("/missing", [](const httplib::Request&, httplib::Response& reply) { reply.status = 404; });
-        server.Get("/big", [](const httplib::Request&, httplib::Response& reply) {
+        server.routes.Get("/hello", [](const httplib::Request&, httplib::Response& reply) {
+            reply.set_content("hello", "text/plain");
+        });
+        server.routes.Get("/missing", [](const httplib::Request&, httplib::Response& reply) { reply.status = 404; });
+        server.routes.Get("/big", [](const httplib::Request&, httplib::Response& reply) {
             reply.set_content(std::string(kBigBytes, 'b'), "application/octet-stream");
         });
         // No length up front, so only counting the bytes as they come can stop it.
-        server.Get("/endless", [this](const httplib::Request&, httplib::Response& reply) {
+        server.routes.Get("/endless", [this](const httplib::Request&, httplib::Response& reply) {
             reply.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
                 std::string chunk(4096, 'e');
-                return !isReleased && sink.write(chunk.data(), chunk.size());
+                return !server.IsReleased() && sink.write(chunk.data(), chunk.size());
             });
         });
-        server.Get("/slow", [this](const httplib::Request&, httplib::Response& reply) {
+        server.routes.Get("/slow", [this](const httplib::Request&, httplib::Response& reply) {
             ++slowHits;
-            std::unique_lock lock(mutex);
-            release.wait_for(lock, std::chrono::seconds(10), [this] { return bool(isReleased); });
+            std::unique_lock lock(server.mutex);
+            server.WaitForRelease(lock);
             reply.set_content("late", "text/plain");
         });
-        server.Get("/to-file", [](const httplib::Request&, httplib::Response& reply) {
+        server.routes.Get("/to-file", [](const httplib::Request&, httplib::Response& reply) {
             reply.set_redirect("file:///etc/hostname");
         });
-        server.Get("/to-hello",
-                   [](const httplib::Request&, httplib::Response& reply) { reply.set_redirect("/hello"); });
-        server.Post("/form", [](const httplib::Request& request, httplib::Response& reply) {
+        server.routes.Get("/to-hello",
+                          [](const httplib::Request&, httplib::Response& reply) { reply.set_redirect("/hello"); });
+        server.routes.Post("/form", [](const httplib::Request& request, httplib::Response& reply) {
             reply.set_content(request.body, "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        serverThread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.Start();
     }
 
-    ~HttpTest() override {
-        {
-            std::lock_guard lock(mutex);
-            isReleased = true;
-        }
-        release.notify_all();
-        app.reset();  // ends the transfers before the server goes
-        server.stop();
-        serverThread.join();
-    }
-
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const { return server.Url(path); }
 
     /// Runs frames until `reply` is set, giving up after `seconds` of real time.
     void StepUntilAnswered(const std::optional<HttpReply>& reply, float seconds = 10.f) {
@@ -85,14 +72,9 @@ protected:
 
     static constexpr size_t kBigBytes = 1 << 20;
 
-    httplib::Server server;
-    int port = 0;
-    std::thread serverThread;
-    std::mutex mutex;
-    std::condition_variable release;
-    std::atomic<bool> isReleased = false;
     std::atomic<int> slowHits = 0;
     platform::Object owner;
+    test::LoopbackServer server{[this] { app.reset(); }};
 };
 
 TEST_F(HttpTest, AGetAnswersOnTheMainThreadInALaterFrame) {
@@ -181,11 +163,7 @@ TEST_F(HttpTest, ARequestWhoseOwnerIsDestroyedIsNeverAnswered) {
     Http::Get(*shortLived, Url("/hello"), [&](HttpReply&) { isAnswered = true; });
     while (slowHits == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     shortLived.reset();
-    {
-        std::lock_guard lock(mutex);
-        isReleased = true;
-    }
-    release.notify_all();
+    server.Release();
 
     std::optional<HttpReply> later;
     Http::Get(owner, Url("/hello"), Keep(later));

@@ -29,6 +29,7 @@
 #include "services/promo/AppInfoItem.h"
 #include "services/promo/MoreGamePanel.h"
 #include "services/settings/ServiceSettings.h"
+#include "support/LoopbackServer.h"
 #include "support/WorldTest.h"
 
 namespace game {
@@ -59,54 +60,42 @@ json Entry(const std::string& package, int version, CreativeType type, const std
 class MoreGamePanelTest : public test::WorldTest {
 protected:
     MoreGamePanelTest() {
-        server.Get("/api/cross_promotion", [this](const httplib::Request& request, httplib::Response& reply) {
-            std::lock_guard lock(mutex);
+        server.routes.Get("/api/cross_promotion", [this](const httplib::Request& request, httplib::Response& reply) {
+            std::lock_guard lock(server.mutex);
             ++feedHits;
             feedQuery = request.get_param_value("PackageName") + "|" + request.get_param_value("Platform");
             feedReply(reply);
         });
-        server.Get(R"(/img/(\w+)\.png)", [this](const httplib::Request& request, httplib::Response& reply) {
-            std::lock_guard lock(mutex);
+        server.routes.Get(R"(/img/(\w+)\.png)", [this](const httplib::Request& request, httplib::Response& reply) {
+            std::lock_guard lock(server.mutex);
             ++pictureHits;
             reply.set_content(
                 request.matches[1] == "red" ? PngOf(platform::colors::kRed) : PngOf(platform::colors::kGreen),
                 "image/png");
         });
-        server.Get("/video/clip.mp4", [this](const httplib::Request&, httplib::Response& reply) {
+        server.routes.Get("/video/clip.mp4", [this](const httplib::Request&, httplib::Response& reply) {
             ++videoHits;
             reply.set_content(std::string(std::begin(test::kClipBytes), std::end(test::kClipBytes)), "video/mp4");
         });
-        server.Get("/slow.png", [this](const httplib::Request&, httplib::Response& reply) {
-            std::unique_lock lock(mutex);
-            release.wait_for(lock, std::chrono::seconds(10), [this] { return isReleased; });
+        server.routes.Get("/slow.png", [this](const httplib::Request&, httplib::Response& reply) {
+            std::unique_lock lock(server.mutex);
+            server.WaitForRelease(lock);
             reply.set_content(PngOf(platform::colors::kRed), "image/png");
         });
-        server.Get("/text.png", [](const httplib::Request&, httplib::Response& reply) {
+        server.routes.Get("/text.png", [](const httplib::Request&, httplib::Response& reply) {
             reply.set_content("no picture here", "image/png");
         });
-        server.Get("/to-file.png", [](const httplib::Request&, httplib::Response& reply) {
+        server.routes.Get("/to-file.png", [](const httplib::Request&, httplib::Response& reply) {
             reply.set_redirect("file:///etc/hostname");
         });
-        server.Post("/api/firebase_analystic", [this](const httplib::Request& request, httplib::Response& reply) {
-            std::lock_guard lock(mutex);
-            form = request.body;
-            reply.set_content("ok", "text/plain");
-        });
-        port = server.bind_to_any_port("127.0.0.1");
-        serverThread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.routes.Post("/api/firebase_analystic",
+                           [this](const httplib::Request& request, httplib::Response& reply) {
+                               std::lock_guard lock(server.mutex);
+                               form = request.body;
+                               reply.set_content("ok", "text/plain");
+                           });
+        server.Start();
         Configure();
-    }
-
-    ~MoreGamePanelTest() override {
-        {
-            std::lock_guard lock(mutex);
-            isReleased = true;
-        }
-        release.notify_all();
-        app.reset();  // ends the transfers before the server goes
-        server.stop();
-        serverThread.join();
     }
 
     void Configure() {
@@ -122,11 +111,11 @@ protected:
         Configure();
     }
 
-    std::string Host() const { return "127.0.0.1:" + std::to_string(port); }
-    std::string Url(const std::string& path) const { return "http://" + Host() + path; }
+    std::string Host() const { return server.Host(); }
+    std::string Url(const std::string& path) const { return server.Url(path); }
 
     void ServeFeed(const json& feed) {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(server.mutex);
         feedReply = [text = feed.dump()](httplib::Response& reply) { reply.set_content(text, "application/json"); };
     }
 
@@ -170,18 +159,13 @@ protected:
 
     static std::filesystem::path PromotionFolder() { return platform::DataFolder() / "AppPromotion"; }
 
-    httplib::Server server;
-    std::thread serverThread;
-    int port = 0;
-    std::mutex mutex;
-    std::condition_variable release;
-    bool isReleased = false;
     std::function<void(httplib::Response&)> feedReply = [](httplib::Response& reply) { reply.status = 404; };
     int feedHits = 0;
     int pictureHits = 0;
     std::atomic<int> videoHits = 0;
     std::string feedQuery;
     std::string form;
+    test::LoopbackServer server{[this] { app.reset(); }};
 };
 
 TEST_F(MoreGamePanelTest, ShowsPictureAndVideoTilesAndCachesThemByVersion) {
@@ -290,8 +274,8 @@ TEST_F(MoreGamePanelTest, ABadReplyLeavesTheKeptFeedAndThePlayGoesOn) {
         {"slow",
          [this](httplib::Response& reply) {
              // Held until the test ends; the mutex is the feed route's own, so it waits without it.
-             std::unique_lock lock(mutex, std::adopt_lock);
-             release.wait_for(lock, std::chrono::seconds(10), [this] { return isReleased; });
+             std::unique_lock lock(server.mutex, std::adopt_lock);
+             server.WaitForRelease(lock);
              lock.release();
              reply.set_content("{}", "application/json");
          }},
@@ -317,7 +301,7 @@ TEST_F(MoreGamePanelTest, ABadReplyLeavesTheKeptFeedAndThePlayGoesOn) {
         NewRun();
         platform::Preferences::SetText(MoreGamePanel::TolvikPromoJsonCacheKey, kept);
         {
-            std::lock_guard lock(mutex);
+            std::lock_guard lock(server.mutex);
             feedReply = bad.reply;
         }
         const int hits = feedHits;
@@ -361,11 +345,7 @@ TEST_F(MoreGamePanelTest, ACreativeIsKeptOnlyWholeAndOnlyForTheEntryThatAskedFor
              ->App.begin(),
         TypeMoreGamePanel::EndGame_SceneLevel);
     ASSERT_TRUE(StepUntil([&] { return tile.NowState() == State::Playing; }));
-    {
-        std::lock_guard lock(mutex);
-        isReleased = true;
-    }
-    release.notify_all();
+    server.Release();
     StepFor(0.5f);
     EXPECT_EQ(tile.config->Version, 4);
     EXPECT_EQ(IconColor(tile), platform::colors::kGreen);
@@ -389,7 +369,7 @@ TEST_F(MoreGamePanelTest, RevenueIsPostedAsAFormAndAnEmptyHostIsNeverContacted) 
     const ImpressionData impression{"DE", "network", "unit-1", "video_reward_revive", 0.0125, "video_rewarded"};
     AnalyticsRevenueAds::SendEventServer(impression, AdFormat::video_rewarded);
     ASSERT_TRUE(StepUntil([&] {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(server.mutex);
         return !form.empty();
     }));
     EXPECT_EQ(form,
