@@ -130,7 +130,10 @@ void AwarenessHud::Build(GameObject& hud) {
     camera.SetClear(platform::CameraClear::Color);
     camera.SetBackground(kRadarGround);
     camera.SetDepth(-10.f);
-    const auto view = std::make_shared<platform::Texture>(Image(kRadarPixels, kRadarPixels, kRadarGround));
+    // Shown at about its own size, so smooth sampling alone suffices: no smaller copies to rebuild after each frame.
+    const auto view =
+        std::make_shared<platform::Texture>(Image(kRadarPixels, kRadarPixels, kRadarGround),
+                                            platform::TextureFilter::Linear, platform::TextureWrap::Clamp, false);
     camera.SetTargetTexture(view);
     cameraObject.Add<FollowPlayer>();
 

@@ -1,5 +1,7 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "platform/render/Graphics.h"
@@ -19,6 +21,24 @@ void Texture::SetPixels(Image newPixels) {
     ++version;
 }
 
+void Texture::WritePixels(const Image& patch, int x, int y) {
+    const int left = std::max(x, 0), top = std::max(y, 0);
+    const int right = std::min(x + patch.width, pixels.width), bottom = std::min(y + patch.height, pixels.height);
+    if (left >= right || top >= bottom) return;
+    const size_t rowBytes = size_t(right - left) * 4;
+    for (int row = top; row < bottom; ++row) {
+        const auto* from = &patch.rgba[(size_t(row - y) * size_t(patch.width) + size_t(left - x)) * 4];
+        std::copy(from, from + rowBytes, &pixels.rgba[(size_t(row) * size_t(pixels.width) + size_t(left)) * 4]);
+    }
+    if (changedTop == changedBottom) {
+        changedTop = top;
+        changedBottom = bottom;
+    } else {
+        changedTop = std::min(changedTop, top);
+        changedBottom = std::max(changedBottom, bottom);
+    }
+}
+
 uint32_t Texture::DeviceHandle() const {
     if (!Graphics::IsOpen()) return 0;
     if (deviceGeneration != Graphics::Generation()) {
@@ -26,7 +46,18 @@ uint32_t Texture::DeviceHandle() const {
         uploadedVersion = 0;
         deviceGeneration = Graphics::Generation();
     }
-    if (uploadedVersion == version) return handle;
+    const bool hasChangedRows = changedTop < changedBottom;
+    if (uploadedVersion == version && !hasChangedRows) return handle;
+    if (uploadedVersion == version) {
+        // Whole rows, so that the rows sent lie next to each other in memory.
+        glBindTexture(GL_TEXTURE_2D, handle);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changedTop, pixels.width, changedBottom - changedTop, GL_RGBA,
+                        GL_UNSIGNED_BYTE, &pixels.rgba[size_t(changedTop) * size_t(pixels.width) * 4]);
+        if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        changedTop = changedBottom = 0;
+        return handle;
+    }
 
     if (handle == 0) {
         glGenTextures(1, &handle);
@@ -54,6 +85,7 @@ uint32_t Texture::DeviceHandle() const {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     uploadedVersion = version;
+    changedTop = changedBottom = 0;
     return handle;
 }
 

@@ -25,6 +25,9 @@ public:
     const Image& Pixels() const { return pixels; }
     /// Replaces the pixels, as each frame of a video does.
     void SetPixels(Image newPixels);
+    /// Copies `patch` into the pixels with its top left at pixel (x, y), clipped to the texture; the device then takes
+    /// only the rows that changed, as a glyph atlas needs when it gains a few glyphs at a time.
+    void WritePixels(const Image& patch, int x, int y);
 
     TextureFilter Filter() const { return filter; }
     TextureWrap Wrap() const { return wrap; }
@@ -41,6 +44,9 @@ private:
     mutable uint32_t handle = 0;
     mutable uint64_t uploadedVersion = 0;
     mutable uint64_t deviceGeneration = 0;
+    // Rows [changedTop, changedBottom) written since the device's copy was last refreshed.
+    mutable int changedTop = 0;
+    mutable int changedBottom = 0;
     uint64_t version = 1;
 };
 

@@ -19,9 +19,9 @@ struct AtlasState {
     using Key = std::tuple<char32_t, int, int>;
 
     int side = kFirstSide;
-    Image pixels{kFirstSide, kFirstSide};
-    std::unique_ptr<Texture> texture;
-    bool isStale = true;
+    // The glyphs' only copy in main memory; each new glyph reaches the device as the few rows it changed.
+    std::unique_ptr<Texture> texture =
+        std::make_unique<Texture>(Image(kFirstSide, kFirstSide), TextureFilter::Linear, TextureWrap::Clamp, false);
     std::map<Key, AtlasGlyph> placed;
     int shelfX = kGap, shelfY = kGap, shelfHeight = 0;
     uint64_t generation = 0;
@@ -30,13 +30,12 @@ struct AtlasState {
     void StartAgain() {
         // A frame that fills the atlas by itself needs more room than it has.
         if (Time::FrameCount() == startFrame && side < kLargestSide) side *= 2;
-        pixels = Image(side, side);
+        texture->SetPixels(Image(side, side));
         placed.clear();
         shelfX = shelfY = kGap;
         shelfHeight = 0;
         ++generation;
         startFrame = Time::FrameCount();
-        isStale = true;
     }
 
     AtlasGlyph Place(const Glyph& glyph) {
@@ -48,16 +47,11 @@ struct AtlasState {
             shelfHeight = 0;
         }
         if (shelfY + height + kGap > side) return {};
-        for (int y = 0; y < height; ++y) {
-            const auto* from = &glyph.pixels.rgba[size_t(y) * size_t(width) * 4];
-            std::copy(from, from + size_t(width) * 4,
-                      &pixels.rgba[(size_t(shelfY + y) * size_t(side) + size_t(shelfX)) * 4]);
-        }
+        texture->WritePixels(glyph.pixels, shelfX, shelfY);
         const AtlasGlyph entry{Vec2(float(shelfX), float(shelfY)) / float(side),
                                Vec2(float(shelfX + width), float(shelfY + height)) / float(side), &glyph};
         shelfX += width + kGap;
         shelfHeight = std::max(shelfHeight, height);
-        isStale = true;
         return entry;
     }
 };
@@ -78,15 +72,7 @@ AtlasGlyph GlyphAtlas::Find(char32_t character, int pixelSize, int outlineRadius
 }
 
 const Texture& GlyphAtlas::GetTexture() {
-    auto& state = AppState<AtlasState>();
-    if (!state.texture) {
-        state.texture = std::make_unique<Texture>(state.pixels, TextureFilter::Linear, TextureWrap::Clamp, false);
-        state.isStale = false;
-    } else if (state.isStale) {
-        state.texture->SetPixels(state.pixels);
-        state.isStale = false;
-    }
-    return *state.texture;
+    return *AppState<AtlasState>().texture;
 }
 
 uint64_t GlyphAtlas::Generation() {

@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -62,6 +63,36 @@ TEST_F(MaterialTest, TexturesAreSampledWithTheirScaleAndOffsetAndFollowNewPixels
     EXPECT_THAT(At(Frame(), 0.4f, 0.5f), LooksLike(colors::kWhite));
     other->SetPixels(Image(1, 1, colors::kBlack));
     EXPECT_THAT(At(Frame(), 0.4f, 0.5f), LooksLike(colors::kBlack));
+}
+
+TEST_F(MaterialTest, WrittenPixelsReachTheDrawingClippedToTheTexture) {
+    AddCamera();
+    auto picture =
+        std::make_shared<Texture>(Image(2, 2, colors::kRed), TextureFilter::Nearest, TextureWrap::Clamp, false);
+    // Written before the first drawing, and then after it, when only the changed rows go to the device.
+    picture->WritePixels(Image(1, 1, colors::kYellow), 0, 1);
+    auto material = std::make_shared<Material>("Unlit");
+    material->SetMainTexture(picture);
+    GameObject& object = GameObject::Create("picture");
+    object.SetPosition({0.f, 0.f, 2.f});
+    object.Add<MeshRenderer>(Mesh::Quad({4.f, 4.f}), material);
+    const auto quarters = [](const Image& frame) {
+        // Top left, top right, bottom left, bottom right, as the picture's pixels lie.
+        return std::vector<Color>{At(frame, 0.4f, 0.6f), At(frame, 0.6f, 0.6f), At(frame, 0.4f, 0.4f),
+                                  At(frame, 0.6f, 0.4f)};
+    };
+    EXPECT_THAT(quarters(Frame()), testing::ElementsAre(LooksLike(colors::kRed), LooksLike(colors::kRed),
+                                                        LooksLike(colors::kYellow), LooksLike(colors::kRed)));
+
+    // Half of this patch lies above the picture and is dropped; its bottom row lands on the top row.
+    Image patch(2, 2, colors::kGreen);
+    patch.SetPixel(1, 1, colors::kWhite);
+    picture->WritePixels(patch, 0, -1);
+    EXPECT_THAT(quarters(Frame()), testing::ElementsAre(LooksLike(colors::kGreen), LooksLike(colors::kWhite),
+                                                        LooksLike(colors::kYellow), LooksLike(colors::kRed)));
+    EXPECT_EQ(picture->Pixels().Pixel(1, 0), colors::kWhite);
+    picture->WritePixels(patch, 5, 5);
+    EXPECT_EQ(picture->Pixels().Pixel(1, 1), colors::kRed) << "a patch wholly outside changes nothing";
 }
 
 TEST_F(MaterialTest, BodyPropertiesChangeTheLook) {
