@@ -1,6 +1,7 @@
 #include "core/data/Stats.h"
 
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -39,12 +40,14 @@ int32_t Stats::GetStat(Type type) const {
 
 void Stats::Upgrade(Type type) {
     CheckType(type);
+    // A level already at the top, which only a damaged record holds, stays there.
+    const auto step = [](int32_t& level) { level += level < std::numeric_limits<int32_t>::max() ? 1 : 0; };
     switch (type) {
-        case Type::Speed: ++speed; break;
-        case Type::AtkSpeed: ++atkSpeed; break;
-        case Type::HP: ++hp; break;
-        case Type::Damage: ++damage; break;
-        case Type::Armor: ++armor; break;
+        case Type::Speed: step(speed); break;
+        case Type::AtkSpeed: step(atkSpeed); break;
+        case Type::HP: step(hp); break;
+        case Type::Damage: step(damage); break;
+        case Type::Armor: step(armor); break;
     }
     Save();
 }

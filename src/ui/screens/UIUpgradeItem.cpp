@@ -1,5 +1,9 @@
 #include "ui/screens/UIUpgradeItem.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "core/audio/SoundManager.h"
@@ -52,9 +56,12 @@ void UIUpgradeItem::OnEnable() {
 }
 
 void UIUpgradeItem::Init() {
-    const int level = GameManager::GetStats().GetStat(statsType);
+    // Worked in 64 bits and held within an int, so that no stored level, however large, makes a price wrap round
+    // to one below nothing.
+    const int64_t level = GameManager::GetStats().GetStat(statsType);
     if (txtLevel) txtLevel->SetText(fmt::format("LV{0}", level + 1));
-    currentPrice = coinInitial + level * coinIncrease;
+    currentPrice =
+        int(std::clamp<int64_t>(int64_t(coinInitial) + level * coinIncrease, 0, std::numeric_limits<int>::max()));
     if (txtPrice) txtPrice->SetText(std::to_string(currentPrice));
     const bool canBuy = CanBuy();
     if (btnAction) btnAction->Node().SetActive(canBuy);

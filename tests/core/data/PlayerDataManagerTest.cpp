@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,6 +227,10 @@ TEST_F(PlayerDataTest, StatsAreStoredAtOnceAndDamagedOnesAreSetAside) {
           Value{Stats::Type::Damage, 0.06f}, Value{Stats::Type::Armor, 0.03f}}) {
         EXPECT_FLOAT_EQ(stats.GetValue(v.type), 2.f * v.perLevel) << ToString(v.type);
     }
+    // A level at the top, as only a damaged record holds it, does not wrap round to below nothing.
+    stats.hp = std::numeric_limits<int32_t>::max();
+    stats.Upgrade(Stats::Type::HP);
+    EXPECT_EQ(stats.hp, std::numeric_limits<int32_t>::max());
     EXPECT_THROW(stats.GetStat(Stats::Type(5)), std::invalid_argument);
     EXPECT_THROW(stats.Upgrade(Stats::Type(-1)), std::invalid_argument);
 
