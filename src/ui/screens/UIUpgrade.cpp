@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/flow/GameManager.h"
+#include "core/util/ListUlti.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Random.h"
 #include "ui/screens/UIUpgradeItem.h"
 
 namespace game {
@@ -34,10 +34,8 @@ void UIUpgrade::OnEnable() {
     }
     for (int draw = 0; draw < kDraws; ++draw) {
         if (excludeTypes.empty()) RefillBag();
-        const size_t pick = platform::Random().Index(excludeTypes.size());
-        const size_t index = size_t(excludeTypes[pick]);
+        const size_t index = size_t(ListUlti::TakeRandom(excludeTypes));
         if (index < items.size() && items[index]) items[index]->Node().SetActive(true);
-        excludeTypes.erase(excludeTypes.begin() + std::ptrdiff_t(pick));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/services/SimplePool.h"
 #include "core/services/Yielders.h"
+#include "core/util/ListUlti.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
@@ -55,9 +56,7 @@ void WeaponPickerManager::Spawn() {
     std::vector<Role> bag;
     for (const CharacterProperty& entry : roles) bag.push_back(entry.GetRole());
     for (int i = 0; i < extras && !bag.empty(); ++i) {
-        const size_t drawn = platform::Random().Index(bag.size());
-        const Role role = bag[drawn];
-        bag.erase(bag.begin() + std::ptrdiff_t(drawn));
+        const Role role = ListUlti::TakeRandom(bag);
         try {
             SpawnWeaponPicker(role);
         } catch (const std::exception& failure) {
