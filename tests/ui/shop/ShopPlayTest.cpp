@@ -24,6 +24,7 @@
 #include "playtest/Driver.h"
 #include "support/FirstRun.h"
 #include "support/TempFolder.h"
+#include "support/Widgets.h"
 
 namespace test {
 namespace {
@@ -59,19 +60,8 @@ protected:
         Start();
     }
 
-    bool IsPressable(std::string_view name) const {
-        for (const ordered_json& widget : driver->Widgets()) {
-            if (widget["name"] == name && widget["pressable"] == true) return true;
-        }
-        return false;
-    }
-
-    bool IsShown(std::string_view name) const {
-        for (const ordered_json& widget : driver->Widgets()) {
-            if (widget["name"] == name) return true;
-        }
-        return false;
-    }
+    bool IsPressable(std::string_view name) const { return test::IsPressable(*driver, name); }
+    bool IsShown(std::string_view name) const { return test::IsShown(*driver, name); }
 
     void Press(std::string_view name) {
         for (int frame = 0; frame < 60 && !IsPressable(name); ++frame) driver->Step(1);
