@@ -21,7 +21,7 @@ using testing::HasSubstr;
 
 struct MonkeySeed {
     uint64_t seed;
-    const char* level;  ///< A level file that the run gets into play in.
+    const char* level;  ///< The level scene that the run gets into play in.
 };
 
 class MonkeySeedTest : public testing::TestWithParam<MonkeySeed> {};
@@ -43,8 +43,7 @@ TEST_P(MonkeySeedTest, RandomPlayKeepsTheRules) {
     EXPECT_THAT(summary["levels"], testing::ElementsAre(GetParam().level));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeedTest,
-                         testing::Values(MonkeySeed{4, "levels/backyard.json"}, MonkeySeed{1, "levels/old-mill.json"}),
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeedTest, testing::Values(MonkeySeed{4, "Backyard"}, MonkeySeed{3, "Old Mill"}),
                          [](const testing::TestParamInfo<MonkeySeed>& info) {
                              return "Seed" + std::to_string(info.param.seed);
                          });

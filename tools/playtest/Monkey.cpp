@@ -31,6 +31,8 @@ constexpr double kNetworkChance = 0.001;
 constexpr double kAdsChance = 0.001;
 constexpr double kClockChance = 0.0005;
 constexpr double kBotChance = 0.002;
+/// Of the matches, those that the bot plays from their start.
+constexpr double kPlayedShare = 0.5;
 /// Of the taps on widgets, those on the road's next step: enough for the game to get past its screens.
 constexpr double kRoadShare = 0.7;
 /// Frames that a drag, an idle spell, a spell in the background and one without a network last, at least and at most.
@@ -49,8 +51,6 @@ constexpr std::array<double, 4> kClockJumps{-3600.0, 3600.0, 86400.0, 7 * 86400.
 /// Frames between two looks at the screens shown, and between two lines of progress.
 constexpr int kScreenFrames = 30;
 constexpr int64_t kProgressFrames = 60 * 60;
-/// Of the seeds, those that play as a returning player: the rest start as a fresh install at the first lesson.
-constexpr double kReturningShare = 0.5;
 
 }  // namespace
 
@@ -60,12 +60,13 @@ Monkey::Monkey(Driver& driver, MonkeyOptions options)
 }
 
 void Monkey::MaybeReturn() {
-    if (std::uniform_real_distribution<double>(0.0, 1.0)(random) >= kReturningShare) return;
+    if (driver->Options().seed % 2 == 0) return;
     const content::GameSettings& settings = content::GameSettings::Get();
     const int tutorials = int(settings.tutorialLevels.size());
     const int normals = int(settings.normalLevels.size());
-    // Any level after the first lesson: the later lessons, then the normal levels.
-    const int at = std::uniform_int_distribution<int>(1, tutorials + normals - 1)(random);
+    // A level after the first lesson, the later lessons first and then the normal levels, in turn over the odd seeds,
+    // so that a run of seeds covers them all.
+    const int at = 1 + int(driver->Options().seed / 2 % uint64_t(tutorials + normals - 1));
     game::DataLevel record;
     record.levelType = at < tutorials ? game::LevelType::Tutorial : game::LevelType::NormalLevel;
     record.level = at < tutorials ? at + 1 : at - tutorials + 1;
@@ -96,6 +97,11 @@ nlohmann::ordered_json Monkey::Run(std::ostream& progress) {
             lastScreenChange = frame;
         }
         NoteLevel(state);
+        const bool wasInPlay = isInPlay;
+        isInPlay = state["gameState"] == "IN_GAME";
+        // Some matches the player means to win, and plays from their start.
+        if (isInPlay && !wasInPlay && std::uniform_real_distribution<double>(0.0, 1.0)(random) < kPlayedShare)
+            driver->SetBot(true);
         if (!failure && frame - lastScreenChange > options.stuckFrames) {
             std::string screens;
             for (const std::string& screen : shown) screens += (screens.empty() ? "" : ", ") + screen;
@@ -168,7 +174,8 @@ void Monkey::Act() {
     } else if (happens(kClockChance)) {
         driver->ShiftClock(kClockJumps[size_t(frames(0, int(kClockJumps.size()) - 1))]);
     } else if (happens(kBotChance)) {
-        driver->SetBot(!driver->IsBotOn());
+        // A player who has started to play a match plays it out, so that some matches are won.
+        if (!driver->IsBotOn() || !isInPlay) driver->SetBot(!driver->IsBotOn());
     }
     if (gesture && !Advance(*gesture)) gesture.reset();
 }
@@ -231,14 +238,7 @@ void Monkey::NoteLevel(const nlohmann::ordered_json& state) {
     const bool isWon = state["result"] == "Win";
     if (isWon && !wasWon) ++wins;
     wasWon = isWon;
-    if (state["gameState"] != "IN_GAME" || !state["level"].is_object()) return;
-    const content::GameSettings& settings = content::GameSettings::Get();
-    const auto type = game::LevelType(state["level"]["levelType"].get<int>());
-    const std::vector<std::string>& files = type == game::LevelType::Bonus      ? settings.bonusLevels
-                                            : type == game::LevelType::Tutorial ? settings.tutorialLevels
-                                                                                : settings.normalLevels;
-    const auto index = size_t(state["level"]["level"].get<int>() - 1);
-    if (index < files.size()) levels.insert(files[index]);
+    if (state["gameState"] == "IN_GAME") levels.insert(driver->LevelSceneName());
 }
 
 }  // namespace playtest
