@@ -266,6 +266,10 @@ PhysicsWorld& PhysicsWorld::Get() {
     return AppState<PhysicsWorld>();
 }
 
+bool PhysicsWorld::IsDormant(const Rigidbody& body) {
+    return body.IsKinematic() && !body.DetectsCollisions();
+}
+
 bool PhysicsWorld::IsQueryable(const ColliderProxy& proxy) {
     return proxy.isInBullet && (!proxy.attached || proxy.attached->DetectsCollisions());
 }
@@ -417,6 +421,11 @@ void PhysicsWorld::RefreshCollider(ColliderProxy& proxy) {
     Collider& collider = *proxy.collider;
     GameObject& node = collider.Node();
     proxy.isQueued = false;
+    if (!proxy.isInBullet && proxy.group == kFollowerGroup && !proxy.isShapeStale) {
+        // Still parked: its pose is taken when its body wakes, which refreshes it again.
+        Rigidbody* attached = collider.AttachedRigidbody();
+        if (attached && attached == proxy.attached && attached->proxy && IsDormant(*attached)) return;
+    }
 
     bool isRebuilt = false;
     const Vec3 scale = glm::abs(node.WorldScale());
@@ -434,6 +443,14 @@ void PhysicsWorld::RefreshCollider(ColliderProxy& proxy) {
     const bool isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
     proxy.hears = proxy.attached || isController;
     const int group = isController ? kControllerGroup : proxy.hears ? kFollowerGroup : kFixedGroup;
+    if (group == kFollowerGroup && IsDormant(*proxy.attached)) {
+        // Nothing meets or sees it: it waits outside Bullet, so that the limbs of the living cost no broadphase move.
+        if (proxy.isInBullet) world.removeCollisionObject(&proxy.object);
+        if (proxy.isInBullet || isRebuilt) QueueBodyShape(node);
+        proxy.isInBullet = false;
+        proxy.group = group;
+        return;
+    }
     if (!proxy.isInBullet || isRebuilt || group != proxy.group) {
         if (proxy.isInBullet) world.removeCollisionObject(&proxy.object);
         int flags = group == kFixedGroup ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -446,14 +463,18 @@ void PhysicsWorld::RefreshCollider(ColliderProxy& proxy) {
         proxy.isInBullet = true;
         proxy.group = group;
         proxy.hasPrevious = false;
-        if (Rigidbody* body = node.Get<Rigidbody>(); body && body->proxy) {
-            body->proxy->isShapeStale = true;
-            if (std::find(bodyQueue.begin(), bodyQueue.end(), body->proxy) == bodyQueue.end()) {
-                bodyQueue.push_back(body->proxy);
-            }
-        }
+        QueueBodyShape(node);
     } else {
         world.updateSingleAabb(&proxy.object);
+    }
+}
+
+void PhysicsWorld::QueueBodyShape(GameObject& node) {
+    if (Rigidbody* body = node.Get<Rigidbody>(); body && body->proxy) {
+        body->proxy->isShapeStale = true;
+        if (std::find(bodyQueue.begin(), bodyQueue.end(), body->proxy) == bodyQueue.end()) {
+            bodyQueue.push_back(body->proxy);
+        }
     }
 }
 
@@ -491,6 +512,14 @@ void PhysicsWorld::RefreshBodyShape(BodyProxy& proxy) {
     rigid.setFlags(body.UsesGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
     rigid.setWorldTransform(bodyPose);
     rigid.setInterpolationWorldTransform(bodyPose);
+    proxy.isShapeStale = false;
+    if (IsDormant(body)) {
+        // Kept out of the world, as a follower that pushes nothing would be told no move of its own.
+        rigid.setLinearVelocity(btVector3(0.f, 0.f, 0.f));
+        rigid.setAngularVelocity(btVector3(0.f, 0.f, 0.f));
+        rigid.setIslandTag(-1);
+        return;
+    }
     world.addRigidBody(&rigid, kBodyGroup, BodyMask(body));
     if (!body.UsesGravity()) rigid.setGravity(btVector3(0.f, 0.f, 0.f));
     if (body.IsKinematic()) {
@@ -499,7 +528,6 @@ void PhysicsWorld::RefreshBodyShape(BodyProxy& proxy) {
         rigid.forceActivationState(ACTIVE_TAG);
         rigid.activate(true);
     }
-    proxy.isShapeStale = false;
 }
 
 void PhysicsWorld::PlaceBody(BodyProxy& proxy) {
@@ -595,12 +623,29 @@ void PhysicsWorld::NoteTouch(Collider& one, Collider& other) {
 void PhysicsWorld::UpdateTriggers() {
     events.clear();
     touching.clear();
+    // Every trigger contact has a trigger on one side, and triggers are few beside the hearing colliders (every limb
+    // of a fallen body hears), so contacts are looked for round the triggers. Each pair is still tested from its
+    // hearing side, as a look round that side would have tested it.
     for (auto& owned : colliders) {
         ColliderProxy& proxy = *owned;
-        if (!proxy.hears || !IsQueryable(proxy)) continue;
-        ContactGather gather(*this, proxy);
-        world.contactTest(&proxy.object, gather);
-        if (proxy.collider->IsTrigger() && proxy.attached) {
+        if (!proxy.collider->IsTrigger() || !IsQueryable(proxy)) continue;
+        btVector3 low, high;
+        proxy.shape->getAabb(proxy.object.getWorldTransform(), low, high);
+        scratch.clear();
+        BoxGather near(scratch);
+        broadphase.aabbTest(low, high, near);
+        for (ColliderProxy* other : scratch) {
+            if (!ContactGather::Pairs(*this, proxy, *other)) continue;
+            if (other->hears) {
+                ContactGather gather(*this, *other);
+                world.contactPairTest(&other->object, &proxy.object, gather);
+            }
+            if (proxy.hears) {
+                ContactGather gather(*this, proxy);
+                world.contactPairTest(&proxy.object, &other->object, gather);
+            }
+        }
+        if (proxy.attached) {
             // A fast trigger may pass through a thin wall between two steps, so its whole path is looked at.
             const btTransform& now = proxy.object.getWorldTransform();
             if (proxy.hasPrevious && (now.getOrigin() - proxy.previous.getOrigin()).length2() > kMinSweep) {

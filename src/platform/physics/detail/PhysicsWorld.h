@@ -15,6 +15,7 @@ namespace platform {
 class CharacterController;
 class Collider;
 class Component;
+class GameObject;
 class Joint;
 class Rigidbody;
 }  // namespace platform
@@ -130,6 +131,9 @@ public:
 
     /// True for a collider that queries and triggers may see.
     static bool IsQueryable(const ColliderProxy& proxy);
+    /// True for a body that follows its node and that nothing meets: neither pushes nor queries reach it, so it and
+    /// its colliders wait outside Bullet.
+    static bool IsDormant(const Rigidbody& body);
     /// A trigger contact was seen in this step.
     void NoteTouch(Collider& one, Collider& other);
 
@@ -143,6 +147,8 @@ private:
     void Step();
     void RefreshCollider(ColliderProxy& proxy);
     void RefreshBodyShape(BodyProxy& proxy);
+    /// The body on `node`, if any, takes its colliders' shapes again at the next refresh.
+    void QueueBodyShape(GameObject& node);
     void PlaceBody(BodyProxy& proxy);
     void WritePoses();
     void BuildJoints();
