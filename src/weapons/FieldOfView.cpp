@@ -59,10 +59,14 @@ void FieldOfView::DrawFieldOfView() {
     const platform::GameObject& apex = Holder();
     const platform::Quat rotation = apex.Rotation();
     const float distance = ViewDistance();
+    rayDirections.clear();
     for (int i = 0; i < rays; ++i) {
         const float angle = glm::radians(kAhead + fov / 2.f - float(i) * step);
-        const platform::Vec3 direction = rotation * platform::Vec3(std::cos(angle), 0.f, std::sin(angle));
-        const auto hit = platform::Physics::Raycast(apex.Position(), direction, distance, character->FOVBlockLayer());
+        rayDirections.push_back(rotation * platform::Vec3(std::cos(angle), 0.f, std::sin(angle)));
+    }
+    rayHits.resize(rayDirections.size());
+    platform::Physics::RaycastFan(apex.Position(), rayDirections, distance, rayHits, character->FOVBlockLayer());
+    for (const auto& hit : rayHits) {
         if (hit && hit->collider) Handle(hit->collider->Node());
     }
 }

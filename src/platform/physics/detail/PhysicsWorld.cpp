@@ -1,6 +1,7 @@
 #include "platform/physics/detail/PhysicsWorld.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Joint.h"
@@ -233,6 +234,14 @@ bool PhysicsWorld::LayerFilter::needBroadphaseCollision(btBroadphaseProxy* one, 
     // the world, so its pairs are filtered anew as it comes back.
     if (first.isStaticOrKinematicObject() && second.isStaticOrKinematicObject()) return false;
     return world.LayersCollide(LayerOf(first), LayerOf(second));
+}
+
+void DynamicsWorld::updateAabbs() {
+    // Fallen bodies lie still as kinematic bones for the rest of a match; their boxes need no refresh every step.
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (object->isActive() && !object->isStaticOrKinematicObject()) updateSingleAabb(object);
+    }
 }
 
 PhysicsWorld::PhysicsWorld() {
@@ -762,6 +771,46 @@ size_t PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float
         hits[i] = hit;
     }
     return count;
+}
+
+void PhysicsWorld::RaycastFan(const Vec3& origin, std::span<const Vec3> directions, float maxDistance,
+                              std::span<std::optional<RayHit>> hits, LayerMask mask, TriggerHits triggers) {
+    if (hits.size() < directions.size()) throw std::invalid_argument("a ray fan needs a hit for each ray");
+    for (size_t i = 0; i < directions.size(); ++i) hits[i].reset();
+    const float length = std::min(maxDistance, kMaxRayLength);
+    if (directions.empty() || !(length > 0.f)) return;
+    Refresh();
+    // Whatever any ray can meet reaches into the box round the origin; the filter's inside test is the same for all.
+    const QueryFilter filter{origin, mask, triggers};
+    scratch.clear();
+    BoxGather gather(scratch);
+    broadphase.aabbTest(ToBullet(origin - Vec3(length)), ToBullet(origin + Vec3(length)), gather);
+    std::erase_if(scratch,
+                  [&](const ColliderProxy* proxy) { return !filter.Accepts(proxy->object.getBroadphaseHandle()); });
+
+    const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
+    for (size_t i = 0; i < directions.size(); ++i) {
+        const Vec3 unit = Normalize(directions[i]);
+        if (unit == Vec3()) continue;
+        const btTransform to(btQuaternion::getIdentity(), ToBullet(origin + unit * length));
+        ClosestRay ray(filter);
+        for (ColliderProxy* proxy : scratch) {
+            const btBroadphaseProxy& handle = *proxy->object.getBroadphaseHandle();
+            btScalar reach = ray.m_closestHitFraction;
+            btVector3 boxNormal;
+            if (!btRayAabb(from.getOrigin(), to.getOrigin(), handle.m_aabbMin, handle.m_aabbMax, reach, boxNormal)) {
+                continue;
+            }
+            btCollisionWorld::rayTestSingle(from, to, &proxy->object, proxy->object.getCollisionShape(),
+                                            proxy->object.getWorldTransform(), ray);
+        }
+        if (!ray.m_collisionObject) continue;
+        const float distance = ray.m_closestHitFraction * length;
+        hits[i] = RayHit{.point = origin + unit * distance,
+                         .normal = Normalize(FromBullet(ray.normal)),
+                         .distance = distance,
+                         .collider = ProxyOf(ray.m_collisionObject).collider};
+    }
 }
 
 size_t PhysicsWorld::OverlapSphere(const Vec3& center, float radius, std::span<Collider*> found, LayerMask mask) {
