@@ -57,10 +57,13 @@ void FieldOfView::DrawFieldOfView() {
     const platform::GameObject& apex = Holder();
     const platform::Quat rotation = apex.Rotation();
     const float distance = ViewDistance();
+    rayDirections.clear();
     for (int i = 0; i < rays; ++i) {
-        const platform::Vec3 direction =
-            rotation * VectorUlti::GetVectorFromAngle(kAhead + fov / 2.f - float(i) * step);
-        const auto hit = platform::Physics::Raycast(apex.Position(), direction, distance, character->FOVBlockLayer());
+        rayDirections.push_back(rotation * VectorUlti::GetVectorFromAngle(kAhead + fov / 2.f - float(i) * step));
+    }
+    rayHits.resize(rayDirections.size());
+    platform::Physics::RaycastFan(apex.Position(), rayDirections, distance, rayHits, character->FOVBlockLayer());
+    for (const auto& hit : rayHits) {
         if (hit && hit->collider) Handle(hit->collider->Node());
     }
 }

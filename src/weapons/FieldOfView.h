@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -53,6 +55,8 @@ private:
     std::set<const platform::GameObject*> checkedObjects;  // Only asked for membership.
     std::vector<platform::Ref<platform::GameObject>> breakables;
     std::vector<platform::Ref<Character>> characters;
+    std::vector<platform::Vec3> rayDirections;  ///< The fan's, kept between scans so that a scan allocates nothing.
+    std::vector<std::optional<platform::RayHit>> rayHits;
 };
 
 }  // namespace game
