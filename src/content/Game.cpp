@@ -11,6 +11,7 @@
 #include "content/pickups/PickupPlacer.h"
 #include "content/pickups/Pickups.h"
 #include "content/props/PropPlacers.h"
+#include "content/screens/LessonHints.h"
 #include "content/screens/MetaScreens.h"
 #include "content/screens/ServiceScreens.h"
 #include "content/screens/ShopScreens.h"
@@ -62,6 +63,7 @@ const Placers& GamePlacers() {
             {"weaponPickers", &PlaceWeaponPickers},
             {"hazard", &PlaceHazard},
             {"pickups", &PlacePickups},
+            {"hints", &LessonHints::Place},
         };
         PropPlacers::AddTo(all);
         return all;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -47,9 +48,13 @@ protected:
         return false;
     }
 
-    /// From the lobby into the running match.
-    void EnterMatch() {
+    /// From the lobby into the running match, played as `role` when one is given instead of the level's own.
+    void EnterMatch(std::optional<game::Role> role = std::nullopt) {
         ASSERT_TRUE(test::StepToLobby(driver));
+        if (role) {
+            game::LevelManager::Instance()->isForcePlayerRole = true;
+            game::LevelManager::Instance()->playerRole = *role;
+        }
         driver.Press("UiMainLobby/btnHide");
         ASSERT_TRUE(StepUntil("in the match", [&] {
             if (IsPressable("PopupChooseRole/btNoThanks")) driver.Press("PopupChooseRole/btNoThanks");
