@@ -10,6 +10,7 @@
 #include "content/master/WinEffect.h"
 #include "content/pickups/PickupPlacer.h"
 #include "content/pickups/Pickups.h"
+#include "content/props/AidPlacers.h"
 #include "content/props/PropPlacers.h"
 #include "content/screens/LessonHints.h"
 #include "content/screens/MetaScreens.h"
@@ -66,6 +67,7 @@ const Placers& GamePlacers() {
             {"hints", &LessonHints::Place},
         };
         PropPlacers::AddTo(all);
+        AidPlacers::AddTo(all);
         return all;
     }();
     return placers;

@@ -18,6 +18,7 @@
 #include "playtest/Driver.h"
 #include "support/FirstRun.h"
 #include "support/TempFolder.h"
+#include "support/Widgets.h"
 
 namespace test {
 
@@ -41,12 +42,7 @@ protected:
         return false;
     }
 
-    bool IsPressable(std::string_view name) const {
-        for (const nlohmann::ordered_json& widget : driver.Widgets()) {
-            if (widget["name"] == name && widget["pressable"] == true) return true;
-        }
-        return false;
-    }
+    bool IsPressable(std::string_view name) const { return test::IsPressable(driver, name); }
 
     /// From the lobby into the running match, played as `role` when one is given instead of the level's own.
     void EnterMatch(std::optional<game::Role> role = std::nullopt) {
