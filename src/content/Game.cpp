@@ -12,6 +12,7 @@
 #include "content/pickups/Pickups.h"
 #include "content/props/AidPlacers.h"
 #include "content/props/PropPlacers.h"
+#include "content/screens/LessonHints.h"
 #include "content/screens/MetaScreens.h"
 #include "content/screens/ServiceScreens.h"
 #include "content/screens/ShopScreens.h"
@@ -63,6 +64,7 @@ const Placers& GamePlacers() {
             {"weaponPickers", &PlaceWeaponPickers},
             {"hazard", &PlaceHazard},
             {"pickups", &PlacePickups},
+            {"hints", &LessonHints::Place},
         };
         PropPlacers::AddTo(all);
         AidPlacers::AddTo(all);
