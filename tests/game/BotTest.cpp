@@ -20,6 +20,7 @@
 #include "playtest/Driver.h"
 #include "support/FirstRun.h"
 #include "support/TempFolder.h"
+#include "support/Widgets.h"
 
 namespace test {
 namespace {
@@ -36,8 +37,6 @@ constexpr int kWatchFrames = 30;
 constexpr int kEndFrames = 60 * 8;
 /// World units that the player must have walked in a match: it went after its enemies.
 constexpr double kLeastWalk = 5.0;
-/// The finger that taps the switch-weapon button, clear of the bot's own.
-constexpr int kTapFinger = 50;
 
 /// A fresh install played by the bot from the lobby on, by touches alone.
 class BotGame {
@@ -61,26 +60,6 @@ public:
         }
         ADD_FAILURE() << "never in " << gameState << "; last state " << driver.State().dump();
         return driver.State();
-    }
-
-    std::optional<ordered_json> Widget(std::string_view name) const {
-        for (const ordered_json& widget : driver.Widgets()) {
-            if (widget["name"] == name) return widget;
-        }
-        return std::nullopt;
-    }
-
-    /// Taps the panel button whose label is `label`, as a thumb does.
-    void Tap(std::string_view label) {
-        const std::optional<ordered_json> widget = Widget(label);
-        ASSERT_TRUE(widget) << label << " is not shown";
-        const ordered_json& rect = (*widget)["rect"];
-        const std::string at = std::to_string(rect["x"].get<double>() + rect["width"].get<double>() / 2) + " " +
-                               std::to_string(rect["y"].get<double>() + rect["height"].get<double>() / 2);
-        Run("touch " + std::to_string(kTapFinger) + " down " + at);
-        driver.Step(1);
-        Run("touch " + std::to_string(kTapFinger) + " up " + at);
-        driver.Step(2);
     }
 
     /// From the first run's screens and the lobby into the play of the level that the stored progress names.
@@ -188,7 +167,7 @@ TEST_P(BotMatchTest, WinsAndLosesByTouch) {
         if (!c.progress.empty()) game.Run("pref DataLevel text " + std::string(c.progress));
         const ordered_json start = c.isChosen ? game.StartLevelAs(c.role) : game.StartLevel();
         ASSERT_FALSE(testing::Test::HasFailure());
-        for (int tap = 0; tap < c.switches; ++tap) game.Tap("Controls/Buttons/Switch/SwitchLabel");
+        for (int tap = 0; tap < c.switches; ++tap) Tap(game.driver, "Controls/Buttons/Switch/SwitchLabel");
         if (c.isChosen && start["characters"][0]["role"] != c.role) continue;
         ASSERT_EQ(game.driver.State()["characters"][0]["role"], c.role);
 

@@ -17,6 +17,7 @@
 #include "playtest/Driver.h"
 #include "support/FirstRun.h"
 #include "support/TempFolder.h"
+#include "support/Widgets.h"
 
 namespace test {
 
@@ -40,12 +41,7 @@ protected:
         return false;
     }
 
-    bool IsPressable(std::string_view name) const {
-        for (const nlohmann::ordered_json& widget : driver.Widgets()) {
-            if (widget["name"] == name && widget["pressable"] == true) return true;
-        }
-        return false;
-    }
+    bool IsPressable(std::string_view name) const { return test::IsPressable(driver, name); }
 
     /// From the lobby into the running match.
     void EnterMatch() {

@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "content/master/GameSettings.h"
+#include "core/data/DataLevel.h"
+#include "core/util/Helper.h"
 #include "platform/input/Input.h"
 #include "playtest/Driver.h"
 #include "playtest/Invariants.h"
@@ -46,11 +49,34 @@ constexpr std::array<double, 4> kClockJumps{-3600.0, 3600.0, 86400.0, 7 * 86400.
 /// Frames between two looks at the screens shown, and between two lines of progress.
 constexpr int kScreenFrames = 30;
 constexpr int64_t kProgressFrames = 60 * 60;
+/// Of the seeds, those that play as a returning player: the rest start as a fresh install at the first lesson.
+constexpr double kReturningShare = 0.5;
 
 }  // namespace
 
 Monkey::Monkey(Driver& driver, MonkeyOptions options)
-    : driver(&driver), options(options), random(driver.Options().seed) {}
+    : driver(&driver), options(options), random(driver.Options().seed) {
+    if (driver.Frame() == 0) MaybeReturn();
+}
+
+void Monkey::MaybeReturn() {
+    if (std::uniform_real_distribution<double>(0.0, 1.0)(random) >= kReturningShare) return;
+    const content::GameSettings& settings = content::GameSettings::Get();
+    const int tutorials = int(settings.tutorialLevels.size());
+    const int normals = int(settings.normalLevels.size());
+    // Any level after the first lesson: the later lessons, then the normal levels.
+    const int at = std::uniform_int_distribution<int>(1, tutorials + normals - 1)(random);
+    game::DataLevel record;
+    record.levelType = at < tutorials ? game::LevelType::Tutorial : game::LevelType::NormalLevel;
+    record.level = at < tutorials ? at + 1 : at - tutorials + 1;
+    record.displayLevel = at + 1;
+    record.bonusStepInterstitialIndex = 0;
+    const int firstStep = settings.file["bonusStepInterstitial"].List<int>().at(0);
+    record.levelCountToBonus = std::uniform_int_distribution<int>(1, firstStep)(random);
+    driver->SetPreference(game::Helper::DataLevel, nlohmann::json(record).dump());
+    if (record.levelType == game::LevelType::NormalLevel)
+        driver->SetPreference(game::Helper::DataMaxLevelReached, record.level);
+}
 
 nlohmann::ordered_json Monkey::Run(std::ostream& progress) {
     failure.reset();
@@ -69,6 +95,7 @@ nlohmann::ordered_json Monkey::Run(std::ostream& progress) {
         } else if ((frame + 1) % kScreenFrames == 0 && NoteScreens()) {
             lastScreenChange = frame;
         }
+        NoteLevel(state);
         if (!failure && frame - lastScreenChange > options.stuckFrames) {
             std::string screens;
             for (const std::string& screen : shown) screens += (screens.empty() ? "" : ", ") + screen;
@@ -91,7 +118,7 @@ nlohmann::ordered_json Monkey::Run(std::ostream& progress) {
     if (backgroundFrames > 0) driver->SetInForeground(true);
     if (offlineFrames > 0) driver->SetNetwork(true);
     driver->SetBot(false);
-    return {{"frames", frame}, {"errors", errors}, {"screens", seen}};
+    return {{"frames", frame}, {"errors", errors}, {"screens", seen}, {"levels", levels}, {"wins", wins}};
 }
 
 void Monkey::Act() {
@@ -198,6 +225,20 @@ bool Monkey::NoteScreens() {
     const bool changed = now != shown;
     shown = std::move(now);
     return changed;
+}
+
+void Monkey::NoteLevel(const nlohmann::ordered_json& state) {
+    const bool isWon = state["result"] == "Win";
+    if (isWon && !wasWon) ++wins;
+    wasWon = isWon;
+    if (state["gameState"] != "IN_GAME" || !state["level"].is_object()) return;
+    const content::GameSettings& settings = content::GameSettings::Get();
+    const auto type = game::LevelType(state["level"]["levelType"].get<int>());
+    const std::vector<std::string>& files = type == game::LevelType::Bonus      ? settings.bonusLevels
+                                            : type == game::LevelType::Tutorial ? settings.tutorialLevels
+                                                                                : settings.normalLevels;
+    const auto index = size_t(state["level"]["level"].get<int>() - 1);
+    if (index < files.size()) levels.insert(files[index]);
 }
 
 }  // namespace playtest
