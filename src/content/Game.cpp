@@ -10,6 +10,7 @@
 #include "content/master/WinEffect.h"
 #include "content/pickups/PickupPlacer.h"
 #include "content/pickups/Pickups.h"
+#include "content/props/AidPlacers.h"
 #include "content/props/PropPlacers.h"
 #include "content/screens/MetaScreens.h"
 #include "content/screens/ServiceScreens.h"
@@ -64,6 +65,7 @@ const Placers& GamePlacers() {
             {"pickups", &PlacePickups},
         };
         PropPlacers::AddTo(all);
+        AidPlacers::AddTo(all);
         return all;
     }();
     return placers;

@@ -28,8 +28,8 @@ public:
     void DrawFieldOfView();
     /// A ball of radius `size` (world units) at `point` reaches into the cone.
     bool IsInRange(const platform::Vec3& point, float size) const;
-    /// The cone shows nothing; kept for the weapons' clean-up.
-    void DeleteFieldOfView() {}
+    /// Takes the mesh off the cone holder. The cone itself draws nothing.
+    void DeleteFieldOfView();
 
     const ConeFOVData* Parameter() const { return parameter; }
     void SetParameter(const ConeFOVData* data) { parameter = data; }
