@@ -82,6 +82,11 @@ constexpr float kGoalMoved = 2.f;  ///< World units that the goal may move befor
 /// World units and frames over which the body must move while it walks, or it counts as stuck.
 constexpr float kStuckDistance = 0.3f;
 constexpr int kStuckFrames = 30;
+/// Checks in a row that find the body stuck before it steps aside, the frames that it steps aside for, and the turns
+/// from the blocked way that it tries, in degrees toward one side.
+constexpr int kJamsBeforeSideStep = 2;
+constexpr int kSideStepFrames = 45;
+constexpr std::array<float, 5> kSideStepTurns{90.f, 135.f, -90.f, -135.f, 180.f};
 
 /// World units before a closed door's leaf at which the bot stands to walk at it, within which that spot counts as
 /// reached, and frames after which a door that does not open is left alone.
@@ -95,6 +100,22 @@ constexpr float kBesideDistance = 4.f;
 constexpr int kGiveUpFrames = 60 * 5;
 constexpr int64_t kGiveUpFor = 60 * 20;
 constexpr float kGivenUpPenalty = 1000.f;
+/// World units that a walk must bring a letter or a guard nearer within so many frames, or it is given up alike.
+constexpr float kProgress = 1.f;
+constexpr int64_t kNoProgressFrames = 60 * 10;
+/// What a player makes out of its enemies: in view within this many world units and degrees of its view's heading
+/// (the view turns as fast as the eye), heard within this many, and shown by a killer's prey arrows within this many.
+/// It remembers where one was for so many frames of play.
+constexpr float kSightRange = 70.f;
+constexpr float kGlanceDegrees = 75.f;
+constexpr float kHearing = 10.f;
+constexpr float kArrowReach = 40.f;
+constexpr int64_t kMemoryFrames = 60 * 8;
+/// World units of a square of the map that the search looks over, within which its spot counts as looked over, and
+/// the frames of staleness that a world unit of the way there weighs.
+constexpr float kSearchSquare = 16.f;
+constexpr float kLookedOver = 10.f;
+constexpr float kSearchFramesPerUnit = 3.f;
 /// A gunner walks up to this share of its gun's range from an enemy in view, and stands there shooting.
 constexpr float kShootReach = 0.8f;
 /// World units beyond the reach of a killer that faces it at which the bot backs away from it, and beyond that, in
@@ -246,6 +267,9 @@ void Bot::Act() {
         seen = nullptr;
         watched = nullptr;
         matchFrame = -1;
+        sightings.clear();
+        searchSpots.clear();
+        searchGoal = -1;
         return;
     }
     if (matchFrame < 0) matchFrame = frames;
@@ -268,6 +292,7 @@ void Bot::Play(game::Character& player) {
 
     // Whether the nearest enemy is in a fight with the bot: it aims at one that it has seen for a person's
     // reaction time.
+    Notice(player);
     const std::optional<Target> enemyTarget = ChooseEnemy(player);
     const platform::GameObject* eye = Eye();
     const game::Character* enemy = enemyTarget ? enemyTarget->character : nullptr;
@@ -298,12 +323,14 @@ void Bot::Play(game::Character& player) {
             target = Target{.kind = TargetKind::Guard, .position = found->Node().Position()};
         }
     }
+    // With no enemy known and nothing to fetch, it looks the map over as a player does.
+    if (!target) target = Search(player);
     // A target that the bot stands beside for long without its end is out of reach, walled in or up on something:
     // the bot leaves it for a while and goes after the others.
-    const void* targetId = !target                              ? nullptr
-                           : target->kind == TargetKind::Letter ? static_cast<const void*>(letter.Get())
-                           : target->kind == TargetKind::Guard  ? static_cast<const void*>(guard.Get())
-                                                                : static_cast<const void*>(target->character);
+    const void* targetId = !target || target->kind == TargetKind::Search ? nullptr
+                           : target->kind == TargetKind::Letter          ? static_cast<const void*>(letter.Get())
+                           : target->kind == TargetKind::Guard           ? static_cast<const void*>(guard.Get())
+                                                                         : static_cast<const void*>(target->character);
     if (target && FlatDistance(target->position, at) < kBesideDistance) {
         if (++besideFrames > kGiveUpFrames) {
             givenUp = targetId;
@@ -312,6 +339,19 @@ void Bot::Play(game::Character& player) {
         }
     } else {
         besideFrames = 0;
+    }
+    // A letter or a guard that no walk brings nearer lies out of reach, as inside a solid prop: it is left alike.
+    if (target && target->kind != TargetKind::Enemy && target->kind != TargetKind::Search) {
+        const float distance = FlatDistance(target->position, at);
+        if (targetId != approached || distance < nearestYet - kProgress) {
+            approached = targetId;
+            nearestYet = distance;
+            approachFrame = frames;
+        } else if (frames - approachFrame > kNoProgressFrames) {
+            givenUp = targetId;
+            givenUpUntil = frames + kGiveUpFor;
+            approached = nullptr;
+        }
     }
     Vec3 direction = Walk(player, target, style);
     // A fighter keeps its blade: it walks round the weapon pickups of other roles instead of onto them.
@@ -324,6 +364,7 @@ void Bot::Play(game::Character& player) {
             direction = platform::Normalize(direction + away / distance * (kPickupBerth / distance));
         }
     }
+    direction = Unjam(player, direction);
     Steer(player, direction);
 
     // It looks at the enemy that it fights, and otherwise where it walks: up close to a door, that is the door.
@@ -337,19 +378,57 @@ void Bot::Play(game::Character& player) {
     } else {
         Look(player, player.Node().LocalEulerAngles().y, kWalkPitch);
     }
+}
 
-    // A body that pushes on but does not move is caught on something: it jumps and plans its walk again.
+Vec3 Bot::Unjam(const game::Character& player, const Vec3& direction) {
+    if (frames < dodgeUntil) return dodge;
+    const Vec3 at = player.Node().Position();
     if (platform::Length(direction) == 0.f) {
         lastSpot = at;
         lastSpotFrame = frames;
-    } else if (frames - lastSpotFrame >= kStuckFrames) {
+        jams = 0;
+        return direction;
+    }
+    // A body that pushes on but does not move is caught on something: it jumps and plans its walk again, and when
+    // that does not free it, it steps aside for a moment, as a big body caught on a corner must.
+    if (frames - lastSpotFrame >= kStuckFrames) {
         if (FlatDistance(at, lastSpot) < kStuckDistance) {
+            // The jump button answers a finger that lands while the look finger holds the look area.
+            if (!look.isDown) Put(kLookFinger, look, ScreenPixels() * kLookLanding);
             TapJump();
             pathFrame = -1;
+            if (++jams >= kJamsBeforeSideStep) {
+                jams = 0;
+                dodgeSide = -dodgeSide;
+                dodge = SideStep(at, direction);
+                dodgeUntil = frames + kSideStepFrames;
+            }
+        } else {
+            jams = 0;
         }
         lastSpot = at;
         lastSpotFrame = frames;
     }
+    return direction;
+}
+
+Vec3 Bot::SideStep(const Vec3& from, const Vec3& blocked) const {
+    const Vec3 ahead = platform::Normalize(Flat(blocked));
+    Vec3 best = -ahead;
+    float bestOpen = -1.f;
+    for (const float turn : kSideStepTurns) {
+        const Vec3 direction = platform::AngleAxis(turn * dodgeSide, platform::kUp) * ahead;
+        platform::NavMeshHit hit;
+        const float open = platform::NavMesh::Raycast(from, from + direction * kRetreatProbe, hit)
+                               ? FlatDistance(hit.position, from)
+                               : kRetreatProbe;
+        // The first side wins a tie, and the sides take turns from one jam to the next.
+        if (open > bestOpen + kCornerReach) {
+            bestOpen = open;
+            best = direction;
+        }
+    }
+    return best;
 }
 
 std::optional<Bot::Target> Bot::ChooseEnemy(const game::Character& player) const {
@@ -362,15 +441,100 @@ std::optional<Bot::Target> Bot::ChooseEnemy(const game::Character& player) const
         game::Character* body = entry.Get();
         if (!body || body == &player || !body->IsAlive() || !body->CanDie()) continue;
         if (game::EnumUti::IsHuman(body->GetRole()) == isHuman) continue;
+        const auto known = std::ranges::find(sightings, body, &Sighting::body);
+        if (known == sightings.end()) continue;
         // One given up on comes last.
         const float penalty = body == givenUp && frames < givenUpUntil ? kGivenUpPenalty : 0.f;
-        const float distance = platform::Distance(at, body->Node().Position()) + penalty;
+        const float distance = platform::Distance(at, known->position) + penalty;
         if (distance < bestDistance) {
             bestDistance = distance;
-            best = Target{.kind = TargetKind::Enemy, .character = body, .position = body->Node().Position()};
+            best = Target{.kind = TargetKind::Enemy, .character = body, .position = known->position};
         }
     }
     return best;
+}
+
+void Bot::Notice(const game::Character& player) {
+    const Vec3 at = player.Node().Position();
+    const platform::GameObject* eye = Eye();
+    const bool isHuman = game::EnumUti::IsHuman(player.GetRole());
+    const bool hasArrows = player.GetRole() == game::Role::NextBot;
+    const float viewYaw = player.Node().LocalEulerAngles().y;
+    for (const platform::Ref<game::Character>& entry : game::LevelManager::Instance()->Characters()) {
+        const game::Character* body = entry.Get();
+        if (!body || body == &player || !body->IsAlive() || game::EnumUti::IsHuman(body->GetRole()) == isHuman)
+            continue;
+        const Vec3 there = body->Node().Position();
+        const float distance = FlatDistance(at, there);
+        const bool isInSight = eye && distance < kSightRange &&
+                               std::abs(platform::DeltaAngle(viewYaw, YawOf(there - at))) < kGlanceDegrees &&
+                               Sees(player, eye->Position(), *body);
+        if (!isInSight && distance >= kHearing && !(hasArrows && body->CanDie() && distance < kArrowReach)) continue;
+        const auto known = std::ranges::find(sightings, body, &Sighting::body);
+        if (known == sightings.end()) {
+            sightings.push_back({.body = body, .position = there, .frame = frames});
+        } else {
+            *known = {.body = body, .position = there, .frame = frames};
+        }
+    }
+    // An enemy not made out where it was last seen, once the bot stands there, has moved on.
+    std::erase_if(sightings, [&](const Sighting& seen) {
+        const bool isAlive = std::ranges::any_of(game::LevelManager::Instance()->Characters(), [&](const auto& entry) {
+            return entry.Get() == seen.body && seen.body->IsAlive();
+        });
+        const bool isGone = seen.frame < frames && FlatDistance(at, seen.position) < kBesideDistance;
+        return !isAlive || isGone || frames - seen.frame > kMemoryFrames;
+    });
+}
+
+std::optional<Bot::Target> Bot::Search(const game::Character& player) {
+    const Vec3 at = player.Node().Position();
+    const game::LevelManager* level = game::LevelManager::Instance();
+    if (searchSpots.empty()) {
+        // The map is cut into squares, each looked over from the mesh's point nearest its middle.
+        const int across = std::max(1, int(std::ceil(level->MapSize() / kSearchSquare)));
+        const Vec3 corner = level->MapCenter() - Vec3(level->MapSize() / 2.f, 0.f, level->MapSize() / 2.f);
+        for (int row = 0; row < across; ++row) {
+            for (int column = 0; column < across; ++column) {
+                const Vec3 middle =
+                    corner + Vec3((float(column) + 0.5f) * kSearchSquare, 0.f, (float(row) + 0.5f) * kSearchSquare);
+                platform::NavMeshHit hit;
+                if (platform::NavMesh::SamplePosition(middle, kSearchSquare / 2.f, hit)) {
+                    searchSpots.push_back({.position = hit.position});
+                }
+            }
+        }
+        searchGoal = -1;
+    }
+    if (searchSpots.empty()) return std::nullopt;
+    for (SearchSpot& spot : searchSpots) {
+        if (FlatDistance(spot.position, at) < kLookedOver) spot.visited = frames;
+    }
+    // A spot that no walk brings nearer is put back, as if visited.
+    if (searchGoal >= 0) {
+        const float distance = FlatDistance(searchSpots[size_t(searchGoal)].position, at);
+        if (distance < searchNearest - kProgress) {
+            searchNearest = distance;
+            searchSince = frames;
+        } else if (frames - searchSince > kNoProgressFrames) {
+            searchSpots[size_t(searchGoal)].visited = frames;
+            searchGoal = -1;
+        }
+    }
+    if (searchGoal < 0 || searchSpots[size_t(searchGoal)].visited == frames) {
+        float best = std::numeric_limits<float>::infinity();
+        for (size_t i = 0; i < searchSpots.size(); ++i) {
+            const float score =
+                float(searchSpots[i].visited) + FlatDistance(searchSpots[i].position, at) * kSearchFramesPerUnit;
+            if (score < best) {
+                best = score;
+                searchGoal = int(i);
+            }
+        }
+        searchNearest = FlatDistance(searchSpots[size_t(searchGoal)].position, at);
+        searchSince = frames;
+    }
+    return Target{.kind = TargetKind::Search, .position = searchSpots[size_t(searchGoal)].position};
 }
 
 game::Collectible* Bot::LiveLetter() {

@@ -45,7 +45,8 @@ public:
 private:
     /// What the bot goes after: an enemy, the side quest's live letter, or a pickup that guards it in a fight.
     /// Weapon pickups may join as a further kind.
-    enum class TargetKind : uint8_t { Enemy, Letter, Guard };
+    /// `Search` is a part of the map not looked over for the longest while, walked to when no enemy is known.
+    enum class TargetKind : uint8_t { Enemy, Letter, Guard, Search };
     struct Target {
         TargetKind kind = TargetKind::Enemy;
         game::Character* character = nullptr;  ///< The enemy, for `Enemy`.
@@ -69,10 +70,30 @@ private:
         platform::Vec2 at{0.f};
     };
 
+    /// Where an enemy was last made out, and when, in frames of play.
+    struct Sighting {
+        const game::Character* body = nullptr;
+        platform::Vec3 position{0.f};
+        int64_t frame = 0;
+    };
+    /// A part of the map that the search looks over: a spot on the navigation mesh, and the frame of play at which
+    /// the bot last came near it or gave it up, which puts it back in the order.
+    struct SearchSpot {
+        platform::Vec3 position{0.f};
+        int64_t visited = 0;
+    };
+
     /// One frame of a match: choose, walk, look.
     void Play(game::Character& player);
-    /// The nearest living enemy that can die, one given up on only when there is no other.
+    /// Takes note of the enemies that a player would make out now: in view on the screen, heard close by, or shown
+    /// by a killer's prey arrows; and forgets those that are dead, long unseen, or not where they were last seen.
+    void Notice(const game::Character& player);
+    /// The nearest enemy that the bot knows of, where it was last made out, one given up on only when there is no
+    /// other.
     std::optional<Target> ChooseEnemy(const game::Character& player) const;
+    /// The next part of the map to look over for an enemy that nobody has in view: the spot longest unvisited, the
+    /// nearer first among those alike, that a walk reaches.
+    std::optional<Target> Search(const game::Character& player);
     /// The side quest's letter lying in the level, looked for again every few frames; null when there is none.
     game::Collectible* LiveLetter();
     /// The nearest pickup that keeps killers off the player for a while (a shield or invisibility), looked for again
@@ -93,6 +114,10 @@ private:
     platform::Vec3 FollowPath(const platform::Vec3& from, const platform::Vec3& goal);
     /// A ground direction away from `danger` that the navigation mesh lets the bot walk.
     platform::Vec3 AwayFrom(const platform::Vec3& from, const platform::Vec3& danger) const;
+    /// The walk for this frame once a body caught on something has been freed: `direction` itself, or a step aside.
+    platform::Vec3 Unjam(const game::Character& player, const platform::Vec3& direction);
+    /// The way aside from a `blocked` walk with the most open ground on the navigation mesh.
+    platform::Vec3 SideStep(const platform::Vec3& from, const platform::Vec3& blocked) const;
     /// Turns toward the yaw and pitch, no faster than a person's thumb.
     void Look(const game::Character& player, float yaw, float pitch);
     /// Pushes the stick toward a world direction, or lifts the thumb for zero.
@@ -121,6 +146,12 @@ private:
     /// Where the body stood a while ago, to notice being stuck.
     platform::Vec3 lastSpot{0.f};
     int64_t lastSpotFrame = 0;
+    /// Checks in a row that found it stuck, and the step aside that it takes until a frame of play, toward the side
+    /// that alternates from one step to the next.
+    int jams = 0;
+    platform::Vec3 dodge{0.f};
+    int64_t dodgeUntil = -1;
+    float dodgeSide = 1.f;
     /// The door being opened, and the frame of play until which the door given up on is left alone.
     std::optional<Doorway> doorway;
     const game::DoorController* doorGivenUp = nullptr;
@@ -142,6 +173,17 @@ private:
     int besideFrames = 0;
     const void* givenUp = nullptr;
     int64_t givenUpUntil = 0;
+    /// The letter or guard being walked to, the nearest that the bot has come to it and when it last came nearer.
+    const void* approached = nullptr;
+    float nearestYet = 0.f;
+    int64_t approachFrame = 0;
+    /// The enemies that the bot knows of, and the map's spots for the search, laid out at a match's start, with the
+    /// one being walked to and since when it last came nearer.
+    std::vector<Sighting> sightings;
+    std::vector<SearchSpot> searchSpots;
+    int searchGoal = -1;
+    float searchNearest = 0.f;
+    int64_t searchSince = 0;
     /// The enemy that the bot keeps aiming at, and the frames since it was last in view.
     const game::Character* watched = nullptr;
     int unseenFrames = 0;

@@ -43,6 +43,40 @@ std::string LivingCast(const nlohmann::ordered_json& state) {
     return living;
 }
 
+/// World units on the ground from the player to the nearest living enemy in `state`; null when there is none.
+nlohmann::ordered_json NearestEnemy(const nlohmann::ordered_json& state) {
+    const nlohmann::ordered_json* player = PlayerBody(state);
+    if (!player) return nullptr;
+    const nlohmann::ordered_json& at = (*player)["position"];
+    double nearest = -1.0;
+    for (const nlohmann::ordered_json& body : state["characters"]) {
+        if (body["alive"] != true || body["human"] == (*player)["human"]) continue;
+        const nlohmann::ordered_json& there = body["position"];
+        const double distance =
+            std::hypot(there[0].get<double>() - at[0].get<double>(), there[2].get<double>() - at[2].get<double>());
+        if (nearest < 0.0 || distance < nearest) nearest = distance;
+    }
+    return nearest < 0.0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(std::round(nearest * 10.0) / 10.0);
+}
+
+/// The living bodies of `state`.
+int LivingCount(const nlohmann::ordered_json& state) {
+    return int(std::ranges::count_if(state["characters"], [](const auto& body) { return body["alive"] == true; }));
+}
+
+/// How a decided match ended: "playerDied", "enemiesDead" (the other side is gone) or "other" (the quest, a fall).
+std::string Ending(const nlohmann::ordered_json& state) {
+    const nlohmann::ordered_json* player = PlayerBody(state);
+    if (!player || (*player)["alive"] != true) return "playerDied";
+    const nlohmann::ordered_json enemy = NearestEnemy(state);
+    return enemy.is_null() ? "enemiesDead" : "other";
+}
+
+/// Seconds of play from one frame to a later one, to a millisecond.
+double SecondsSince(int64_t start, int64_t end) {
+    return std::round(double(end - start) * Driver::kFrameSeconds * kPerSecond) / kPerSecond;
+}
+
 /// The middle of `values`, or the mean of the two middle ones; 0 for none.
 double Median(std::vector<double> values) {
     if (values.empty()) return 0.0;
@@ -79,26 +113,37 @@ nlohmann::ordered_json Campaign::Run(std::ostream& progress) {
         }
         const bool inPlay = state["gameState"] == "IN_GAME" && state["loading"] == false;
         const bool isDecided = state["result"].is_string() && state["result"] != "NotDecided";
+        if (match && match->firstDeathFrame < 0 && LivingCount(state) < match->living) {
+            match->firstDeathFrame = driver->Frame();
+        }
         if (!match && inPlay && !isDecided) {
             const nlohmann::ordered_json* body = PlayerBody(state);
-            match = Match{driver->LevelSceneName(), body ? (*body)["role"].get<std::string>() : std::string(),
+            match = Match{driver->LevelSceneName(),
+                          body ? (*body)["role"].get<std::string>() : std::string(),
                           body && (*body)["human"] == true ? "human" : "killer",
-                          state["gold"].is_number() ? state["gold"].get<int64_t>() : 0, driver->Frame()};
+                          state["gold"].is_number() ? state["gold"].get<int64_t>() : 0,
+                          driver->Frame(),
+                          NearestEnemy(state),
+                          LivingCount(state)};
             lastChange = driver->Frame();
             taps = 0;
             Shoot(fmt::format("{:03}-start", matches.size() + 1));
         } else if (match && isDecided) {
-            const double seconds =
-                std::round(double(driver->Frame() - match->startFrame) * Driver::kFrameSeconds * kPerSecond) /
-                kPerSecond;
+            const double seconds = SecondsSince(match->startFrame, driver->Frame());
             const bool isWin = state["result"] == "Win";
             ++(isWin ? won : lost);
-            matches.push_back({{"scene", match->scene},
-                               {"role", match->role},
-                               {"side", match->side},
-                               {"result", state["result"]},
-                               {"seconds", seconds},
-                               {"gold", match->gold}});
+            matches.push_back(
+                {{"scene", match->scene},
+                 {"role", match->role},
+                 {"side", match->side},
+                 {"result", state["result"]},
+                 {"seconds", seconds},
+                 {"gold", match->gold},
+                 {"ending", Ending(state)},
+                 {"enemyDistance", match->enemyDistance},
+                 {"firstDeathSeconds", match->firstDeathFrame < 0 ? nlohmann::ordered_json(nullptr)
+                                                                  : nlohmann::ordered_json(SecondsSince(
+                                                                        match->startFrame, match->firstDeathFrame))}});
             progress << fmt::format("match {}: {} as {}, {} in {:.1f} s; {} of {} won\n", matches.size(), match->scene,
                                     match->role, state["result"].get<std::string>(), seconds, won, options.levels)
                      << std::flush;
@@ -124,7 +169,7 @@ nlohmann::ordered_json Campaign::Run(std::ostream& progress) {
         }
         if (driver->Frame() - lastChange > options.stuckFrames) {
             failure = fmt::format("stuck for {} frames in {}{}; pressable: {}{}", options.stuckFrames,
-                                  state["gameState"].dump(), match ? " in a match" : "",
+                                  state["gameState"].dump(), match ? " in a match of " + match->scene : "",
                                   ScreenWalker::PressableNames(driver->Widgets()), LivingCast(state));
             Shoot(fmt::format("{:03}-stuck", matches.size() + 1));
             break;

@@ -31,7 +31,9 @@ public:
 
     /// Plays the run out, telling `progress` of each match as it ends. Answers `won`, `lost`, `errors` (exceptions
     /// that the game caught), `matches`, each with `scene`, `role`, `side` ("human" or "killer"), `result`, `seconds`
-    /// of play and the `gold` held as it started, and `levels`: per scene and side, the matches `played`, `won` and
+    /// of play, the `gold` held as it started, its `ending` ("playerDied", "enemiesDead" or "other", as by the quest),
+    /// the `enemyDistance` from the player to the nearest enemy at the start and the `firstDeathSeconds` into play
+    /// (null when nobody died), and `levels`: per scene and side, the matches `played`, `won` and
     /// their `medianSeconds`.
     nlohmann::ordered_json Run(std::ostream& progress);
 
@@ -49,6 +51,9 @@ private:
         std::string side;
         int64_t gold = 0;
         int64_t startFrame = 0;
+        nlohmann::ordered_json enemyDistance;  ///< From the player to the nearest enemy at the start, in world units.
+        int living = 0;                        ///< Bodies alive at the start.
+        int64_t firstDeathFrame = -1;          ///< The frame at which the first of them was seen dead.
     };
 
     void Shoot(const std::string& what) const;
