@@ -17,8 +17,13 @@ constexpr int kWarmLoads = 4;
 constexpr int kCountedLoads = 24;
 /// Objects and listeners that may be out of their pool at the moment of counting: an effect still playing.
 constexpr int kInFlight = 2;
-/// MiB that the allocator may keep on top of what the game holds.
+/// MiB that the allocator may keep on top of what the game holds. The address checker holds freed blocks back for a
+/// while before it reuses them, so under it the memory held drifts up by more, though far less than a level's worth.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kMemorySlackMb = 32.0;
+#else
 constexpr double kMemorySlackMb = 4.0;
+#endif
 /// Frames in the lobby before counting: shots of the last match that stuck in a wall linger a few seconds before
 /// they go back to their pool.
 constexpr int kSettleFrames = 60 * 4;
