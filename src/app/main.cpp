@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "content/Game.h"
+#include "content/kit/Asset.h"
 #include "platform/host/Host.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Application.h"
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
         host.Run();
     } catch (const platform::GraphicsError& error) {
         fmt::print(stderr, "prowl: {}\n", error.what());
+        return 1;
+    } catch (const content::AssetError& error) {
+        fmt::print(stderr, "prowl: the game's assets in {} are missing or damaged ({})\n",
+                   platform::DefaultAssetFolder().string(), error.what());
         return 1;
     }
     return 0;

@@ -10,7 +10,9 @@
 #include "content/master/WinEffect.h"
 #include "content/pickups/PickupPlacer.h"
 #include "content/pickups/Pickups.h"
+#include "content/props/AidPlacers.h"
 #include "content/props/PropPlacers.h"
+#include "content/screens/LessonHints.h"
 #include "content/screens/MetaScreens.h"
 #include "content/screens/ServiceScreens.h"
 #include "content/screens/ShopScreens.h"
@@ -62,8 +64,10 @@ const Placers& GamePlacers() {
             {"weaponPickers", &PlaceWeaponPickers},
             {"hazard", &PlaceHazard},
             {"pickups", &PlacePickups},
+            {"hints", &LessonHints::Place},
         };
         PropPlacers::AddTo(all);
+        AidPlacers::AddTo(all);
         return all;
     }();
     return placers;

@@ -110,7 +110,7 @@ void UiController::ShowPlayerHUD() {
 void UiController::OpenReloadGunMinigame() {
     const GameManager* root = GameManager::Instance();
     if (!root || root->GameStateController().CurrentGameState != GameState::IN_GAME) return;
-    ShowScreen(reloadGunMinigame);
+    if (ReloadGun* panel = ShowScreen(reloadGunMinigame)) panel->Init();
 }
 
 void UiController::DelayOpenReloadGunMinigame() {

@@ -97,9 +97,12 @@ platform::Routine BulletCollisionHandler::Arc(platform::Ref<BulletCollisionHandl
     float elapsed = 0.f;
     const platform::Vec3 start = self->Node().Position();
     const platform::Quat startRotation = self->Node().Rotation();
+    // Drawn one by one: the order of a call's arguments is not fixed, and the same seed must tumble the same way.
     platform::RandomGenerator& random = platform::Random();
-    const platform::Quat endRotation =
-        platform::Euler(float(random.Range(-180, 180)), float(random.Range(-180, 180)), float(random.Range(-90, 90)));
+    const float pitch = float(random.Range(-180, 180));
+    const float yaw = float(random.Range(-180, 180));
+    const float roll = float(random.Range(-90, 90));
+    const platform::Quat endRotation = platform::Euler(pitch, yaw, roll);
     co_await platform::NextFrame();
     do {
         if (!self) co_return;

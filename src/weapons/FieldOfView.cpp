@@ -1,15 +1,15 @@
 #include "weapons/FieldOfView.h"
 
-#include <cmath>
-
 #include "characters/Character.h"
 #include "core/Layers.h"
 #include "core/level/EnumUti.h"
+#include "core/util/VectorUlti.h"
 #include "pickups/collect/CollectibleType.h"
 #include "pickups/collect/Collector.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
+#include "weapons/WeaponEffects.h"
 #include "weapons/data/ConeFOVData.h"
 
 namespace game {
@@ -18,16 +18,14 @@ namespace {
 
 // The fan's middle ray, degrees from the holder's right axis in its ground plane.
 constexpr float kAhead = 90.f;
-constexpr float kFullTurn = 360.f;
-
-float GroundAngle(const platform::Vec3& local) {
-    const float degrees = glm::degrees(std::atan2(local.z, local.x));
-    return degrees < 0.f ? degrees + kFullTurn : degrees;
-}
 
 }  // namespace
 
 FieldOfView::FieldOfView(Character& character, platform::GameObject* holder) : character(&character), holder(holder) {}
+
+void FieldOfView::DeleteFieldOfView() {
+    weapon_effects::ClearConeMesh(*character);
+}
 
 const platform::GameObject& FieldOfView::Holder() const {
     return holder ? *holder : character->Node();
@@ -59,10 +57,13 @@ void FieldOfView::DrawFieldOfView() {
     const platform::GameObject& apex = Holder();
     const platform::Quat rotation = apex.Rotation();
     const float distance = ViewDistance();
+    rayDirections.clear();
     for (int i = 0; i < rays; ++i) {
-        const float angle = glm::radians(kAhead + fov / 2.f - float(i) * step);
-        const platform::Vec3 direction = rotation * platform::Vec3(std::cos(angle), 0.f, std::sin(angle));
-        const auto hit = platform::Physics::Raycast(apex.Position(), direction, distance, character->FOVBlockLayer());
+        rayDirections.push_back(rotation * VectorUlti::GetVectorFromAngle(kAhead + fov / 2.f - float(i) * step));
+    }
+    rayHits.resize(rayDirections.size());
+    platform::Physics::RaycastFan(apex.Position(), rayDirections, distance, rayHits, character->FOVBlockLayer());
+    for (const auto& hit : rayHits) {
         if (hit && hit->collider) Handle(hit->collider->Node());
     }
 }
@@ -90,8 +91,8 @@ bool FieldOfView::IsInRange(const platform::Vec3& point, float size) const {
     if (d <= character->Size()) return true;
     const platform::Quat inverse = glm::inverse(apex.Rotation());
     const platform::Vec3 right = apex.Right();
-    const float leftAngle = GroundAngle(inverse * (point - size * right - origin));
-    const float rightAngle = GroundAngle(inverse * (point + size * right - origin));
+    const float leftAngle = VectorUlti::GetAngleFromVector(inverse * (point - size * right - origin));
+    const float rightAngle = VectorUlti::GetAngleFromVector(inverse * (point + size * right - origin));
     const float halfFov = FovAngle() / 2.f;
     return leftAngle >= kAhead - halfFov && rightAngle <= kAhead + halfFov;
 }

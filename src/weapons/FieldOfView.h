@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -28,8 +30,8 @@ public:
     void DrawFieldOfView();
     /// A ball of radius `size` (world units) at `point` reaches into the cone.
     bool IsInRange(const platform::Vec3& point, float size) const;
-    /// The cone shows nothing; kept for the weapons' clean-up.
-    void DeleteFieldOfView() {}
+    /// Takes the mesh off the cone holder. The cone itself draws nothing.
+    void DeleteFieldOfView();
 
     const ConeFOVData* Parameter() const { return parameter; }
     void SetParameter(const ConeFOVData* data) { parameter = data; }
@@ -53,6 +55,8 @@ private:
     std::set<const platform::GameObject*> checkedObjects;  // Only asked for membership.
     std::vector<platform::Ref<platform::GameObject>> breakables;
     std::vector<platform::Ref<Character>> characters;
+    std::vector<platform::Vec3> rayDirections;  ///< The fan's, kept between scans so that a scan allocates nothing.
+    std::vector<std::optional<platform::RayHit>> rayHits;
 };
 
 }  // namespace game

@@ -13,7 +13,6 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
 #include "weapons/GrabSkill.h"
@@ -94,9 +93,7 @@ void GrabWeapon::Renew() {
 }
 
 void GrabWeapon::CleanUp() {
-    if (platform::GameObject* holder = character->fovMeshFilter) {
-        if (auto* renderer = holder->Get<platform::MeshRenderer>()) renderer->SetMesh(nullptr);
-    }
+    weapon_effects::ClearConeMesh(*character);
     weapon_effects::ResetHeldModel(*character);
 }
 

@@ -1,5 +1,6 @@
 #include "weapons/HammerWeaponUser.h"
 
+#include "core/services/Logger.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 
@@ -17,7 +18,10 @@ void HammerWeaponUser::OnAttackFrame() {
     if (!fx || !point) return;
     const auto ground = platform::Physics::Raycast(point->Position(), -platform::kUp, kGroundReach);
     // With no ground below, the effect shows where the hammer is.
-    if (!ground) return SpawnFX(point->Position(), point->Rotation());
+    if (!ground) {
+        Logger::Log("oh no");
+        return SpawnFX(point->Position(), point->Rotation());
+    }
     SpawnFX(ground->point + kLift * platform::kUp, platform::Euler(0.f, kLandedYaw, 0.f));
 }
 

@@ -53,6 +53,7 @@ void ProjectileWeapon::Renew() {
 }
 
 void ProjectileWeapon::CleanUp() {
+    weapon_effects::ClearConeMesh(*character);
     weapon_effects::ResetHeldModel(*character);
 }
 

@@ -7,6 +7,7 @@
 #include "core/camera/CameraController.h"
 #include "core/flow/GameManager.h"
 #include "core/level/EnumUti.h"
+#include "core/util/Intersection.h"
 #include "pickups/collect/CollectibleType.h"
 #include "pickups/collect/Collector.h"
 #include "platform/physics/CharacterController.h"
@@ -98,11 +99,8 @@ bool RayScan::IsInRectangle(const platform::GameObject& origin, float width, flo
     const float halfWidth = width / 2.f;
     if (glm::distance(origin.Position(), point) - size < halfWidth) return true;
     const platform::Vec3 local = glm::inverse(origin.Rotation()) * (point - origin.Position());
-    const float nearestX = std::clamp(local.x, -halfWidth, halfWidth);
-    const float nearestZ = std::clamp(local.z, 0.f, length);
-    const float dx = local.x - nearestX;
-    const float dz = local.z - nearestZ;
-    return dx * dx + dz * dz < size * size;
+    // The strip on the holder's ground plane, as (left, top, right, bottom); the ball as a circle there.
+    return Intersection::IsRectangleIntersectWithCircle({-halfWidth, length, halfWidth, 0.f}, {local.x, local.z, size});
 }
 
 }  // namespace game

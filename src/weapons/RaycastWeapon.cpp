@@ -75,6 +75,8 @@ RaycastWeapon::RaycastWeapon(Character& character) : Weapon(character), scan(cha
     Init();
 }
 
+RaycastWeapon::RaycastWeapon(Character& character, bool) : RaycastWeapon(character) {}
+
 RaycastWeapon::~RaycastWeapon() = default;
 
 void RaycastWeapon::Init() {
@@ -92,6 +94,7 @@ void RaycastWeapon::Renew() {
 }
 
 void RaycastWeapon::CleanUp() {
+    weapon_effects::ClearConeMesh(*character);
     if (character->IsPlayer()) weapon_effects::ResetHeldModel(*character);
 }
 

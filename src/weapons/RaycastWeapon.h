@@ -19,12 +19,14 @@ class GunData;
 /// A gun with a magazine: fires when the aim rays meet an enemy or a breakable prop.
 class RaycastWeapon : public Weapon {
 public:
-    /// Real seconds from an empty magazine (or a reload press) to the refill.
+    /// Game seconds from an empty magazine (or a reload press) to the refill.
     static constexpr float kReloadSeconds = 1.f;
     /// Degrees about the vertical of a computer gunner's seven look-around rays.
     static constexpr std::array<float, 7> kLookAroundAngles{-36.f, -24.f, -12.f, 0.f, 12.f, 24.f, 36.f};
 
     explicit RaycastWeapon(Character& character);
+    /// The detection flag of older callers changes nothing.
+    RaycastWeapon(Character& character, bool isDetection);
     ~RaycastWeapon() override;
 
     bool CanAttack() override;

@@ -74,9 +74,7 @@ void RectangleFOVWeapon::Renew() {
 }
 
 void RectangleFOVWeapon::CleanUp() {
-    if (platform::GameObject* holder = character->fovMeshFilter) {
-        if (auto* renderer = holder->Get<platform::MeshRenderer>()) renderer->SetMesh(nullptr);
-    }
+    weapon_effects::ClearConeMesh(*character);
 }
 
 platform::Vec2 RectangleFOVWeapon::Size() const {

@@ -14,6 +14,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
@@ -33,11 +34,11 @@ bool BreakProp(platform::GameObject& prop) {
     if (sound && sound->soundData && sound->fxSound) {
         platform::Audio::PlayClipAtPoint(sound->soundData->ObjectBroken, position, sound->fxSound->Volume());
     }
-    platform::Destroy(prop);
     LevelManager* level = LevelManager::Instance();
-    if (!level || !level->RequestKeySpawn()) return false;
-    Weapon::SpawnKey(position);
-    return true;
+    const bool keyGranted = level && level->RequestKeySpawn();
+    if (keyGranted) Weapon::SpawnKey(position);
+    platform::Destroy(prop);
+    return keyGranted;
 }
 
 void SplashBlood(const platform::Vec3& position, const platform::Quat& rotation, platform::GameObject* parent,
@@ -48,6 +49,12 @@ void SplashBlood(const platform::Vec3& position, const platform::Quat& rotation,
     if (parent) blood.Node().SetParent(parent, true);
     if (size > 0.f) blood.Size = size;
     blood.SplashBlood();
+}
+
+void ClearConeMesh(const Character& holder) {
+    if (platform::GameObject* cone = holder.fovMeshFilter) {
+        if (auto* renderer = cone->Get<platform::MeshRenderer>()) renderer->SetMesh(nullptr);
+    }
 }
 
 platform::Rigidbody* FirstBone(const Character& victim) {

@@ -31,6 +31,8 @@ bool BreakProp(platform::GameObject& prop);
 /// above 0 sets its size.
 void SplashBlood(const platform::Vec3& position, const platform::Quat& rotation, platform::GameObject* parent,
                  float size = 0.f);
+/// Takes the mesh off the holder's view-cone node, so that no weapon's look outlives it.
+void ClearConeMesh(const Character& holder);
 /// The victim's first ragdoll bone, or null.
 platform::Rigidbody* FirstBone(const Character& victim);
 /// Puts the model that `holder` holds back into its hand pose, when it has a positioner.

@@ -113,6 +113,11 @@ TEST_F(ClipsTest, ErrorsNameTheFileThePlaceAndTheProblem) {
          "animators/test.json: transitions[0] the controller has no parameter \"Go\""},
         {animator("{" + states + R"(, "transitions": [{"from": "Idle", "to": "Idle", "when": "Speed >> 1"}]})"),
          "transitions[0].when \"Speed >> 1\" is not a condition"},
+        {animator(R"({"states": {"Idle": {"clip": "demo/idle.json", "behaviours": [{"kind": "wave"}]}}})"),
+         "states.Idle.behaviours[0].kind is no state behaviour"},
+        {animator(R"({"states": {"Idle": {"clip": "demo/idle.json", "behaviours": [{"kind": "randomValue",
+            "parameter": "V", "min": 2, "max": 1}]}}})"),
+         "behaviours[0].max lies below min"},
         {animator("{" + states + R"(, "default": "Walk"})"),
          "animators/test.json: default the controller has no state"},
     };

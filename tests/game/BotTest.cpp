@@ -20,6 +20,7 @@
 #include "playtest/Driver.h"
 #include "support/FirstRun.h"
 #include "support/TempFolder.h"
+#include "support/Widgets.h"
 
 namespace test {
 namespace {
@@ -36,8 +37,6 @@ constexpr int kWatchFrames = 30;
 constexpr int kEndFrames = 60 * 8;
 /// World units that the player must have walked in a match: it went after its enemies.
 constexpr double kLeastWalk = 5.0;
-/// The finger that taps the switch-weapon button, clear of the bot's own.
-constexpr int kTapFinger = 50;
 
 /// A fresh install played by the bot from the lobby on, by touches alone.
 class BotGame {
@@ -63,29 +62,14 @@ public:
         return driver.State();
     }
 
-    std::optional<ordered_json> Widget(std::string_view name) const {
-        for (const ordered_json& widget : driver.Widgets()) {
-            if (widget["name"] == name) return widget;
-        }
-        return std::nullopt;
-    }
-
-    /// Taps the panel button whose label is `label`, as a thumb does.
-    void Tap(std::string_view label) {
-        const std::optional<ordered_json> widget = Widget(label);
-        ASSERT_TRUE(widget) << label << " is not shown";
-        const ordered_json& rect = (*widget)["rect"];
-        const std::string at = std::to_string(rect["x"].get<double>() + rect["width"].get<double>() / 2) + " " +
-                               std::to_string(rect["y"].get<double>() + rect["height"].get<double>() / 2);
-        Run("touch " + std::to_string(kTapFinger) + " down " + at);
-        driver.Step(1);
-        Run("touch " + std::to_string(kTapFinger) + " up " + at);
-        driver.Step(2);
-    }
-
-    /// From the first run's screens and the lobby into the play of the level that the stored progress names.
-    ordered_json StartLevel() {
+    /// From the first run's screens and the lobby into the play of the level that the stored progress names, as
+    /// `role` when one is given in place of the level's own.
+    ordered_json StartLevel(std::optional<game::Role> role = std::nullopt) {
         EXPECT_TRUE(StepToLobby(driver)) << "no lobby; last state " << driver.State().dump();
+        if (role) {
+            game::LevelManager::Instance()->isForcePlayerRole = true;
+            game::LevelManager::Instance()->playerRole = *role;
+        }
         driver.Press("UiMainLobby/btnHide");
         return StepUntilState("IN_GAME");
     }
@@ -161,6 +145,7 @@ struct Side {
     bool isChosen;  ///< The role is chosen on the role popup; an install that does not offer it is passed over.
     bool mustWin;
     bool mustLose;
+    std::optional<game::Role> forced = std::nullopt;  ///< Played as this role in place of the level's own.
 };
 
 /// Whether the level's letter quest has all the letters of its word.
@@ -173,11 +158,11 @@ bool HasTheWord() {
 
 class BotMatchTest : public testing::TestWithParam<Side> {};
 
-// The first lesson's player is a swordsman, and the switch-weapon button gives the gun; the second lesson's player
-// hunts. The bot goes after its enemies, keeps clear of killers that face it, and strikes, shoots or kills by touch;
-// as a swordsman it takes the level's shield or invisibility before it closes in on a killer that kills by touch.
-// Over a few installs it wins and loses; a decided match has a sound end, and the bot leaves the end screen to the
-// player.
+// The first lesson's player is a gunner; played there as a swordsman instead, the switch-weapon button gives the
+// gun. The second lesson's player hunts. The bot goes after its enemies, keeps clear of killers that face it, and
+// strikes, shoots or kills by touch; as a swordsman it takes the level's shield or invisibility before it closes in
+// on a killer that kills by touch. Over a few installs it wins and loses; a decided match has a sound end, and the
+// bot leaves the end screen to the player.
 TEST_P(BotMatchTest, WinsAndLosesByTouch) {
     const Side& c = GetParam();
     int wins = 0;
@@ -186,9 +171,9 @@ TEST_P(BotMatchTest, WinsAndLosesByTouch) {
         SCOPED_TRACE("install " + std::to_string(seed));
         BotGame game(seed);
         if (!c.progress.empty()) game.Run("pref DataLevel text " + std::string(c.progress));
-        const ordered_json start = c.isChosen ? game.StartLevelAs(c.role) : game.StartLevel();
+        const ordered_json start = c.isChosen ? game.StartLevelAs(c.role) : game.StartLevel(c.forced);
         ASSERT_FALSE(testing::Test::HasFailure());
-        for (int tap = 0; tap < c.switches; ++tap) game.Tap("Controls/Buttons/Switch/SwitchLabel");
+        for (int tap = 0; tap < c.switches; ++tap) Tap(game.driver, "Controls/Buttons/Switch/SwitchLabel");
         if (c.isChosen && start["characters"][0]["role"] != c.role) continue;
         ASSERT_EQ(game.driver.State()["characters"][0]["role"], c.role);
 
@@ -222,13 +207,17 @@ TEST_P(BotMatchTest, WinsAndLosesByTouch) {
     }
 }
 
-// A gun held in the first lesson hits at a fifth of its damage, as the lesson's role is the swordsman's: the bot
-// loses there as a gunner, and wins only where the level's own role is a gun. The lesson's own sword wins there.
+// The lesson's own gun wins there. A gun held by a swordsman hits at a fifth of its damage, as the level's role is
+// then not a gunner's: the bot loses there as a gunner by the switch, and wins only where the level's own role is a
+// gun. The sword wins there too.
 INSTANTIATE_TEST_SUITE_P(Lessons, BotMatchTest,
-                         testing::Values(Side{{}, 0, "Swordsman", false, true, true},
-                                         Side{{}, 1, "Gunner", false, false, true},
+                         testing::Values(Side{{}, 0, "Gunner", false, true, false},
+                                         Side{{}, 0, "Swordsman", false, true, true, game::Role::Swordsman},
+                                         Side{{}, 1, "Gunner", false, false, true, game::Role::Swordsman},
                                          Side{kPastTheFirstLesson, 0, "NextBot", false, true, false}),
-                         [](const testing::TestParamInfo<Side>& info) { return std::string(info.param.role); });
+                         [](const testing::TestParamInfo<Side>& info) {
+                             return std::string(info.param.role) + (info.param.switches > 0 ? "BySwitch" : "");
+                         });
 
 // Past the lessons the player may take a gunner's role for a video; with the gun at its full damage the bot wins
 // the old mill.

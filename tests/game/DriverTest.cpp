@@ -299,6 +299,10 @@ TEST_F(DriverTest, WidgetsListTheShownButtonsAndLabelsAndPressTapsOnlyAPressable
     MakeRect(lobby, "Cover", {600.f, 500.f}, {300.f, 300.f}).Add<platform::SpriteImage>();
     MakeButton(lobby, "Locked", {200.f, 200.f}, lockedClicks).interactable = false;
     MakeRect(lobby, "Title", {400.f, 300.f}, {300.f, 50.f}).Add<platform::Text>().SetText("Welcome");
+    // Side buttons slid out, the one wholly and the other past its middle, and one whose middle is still on screen.
+    MakeButton(lobby, "Gone", {-200.f, 300.f}, lockedClicks);
+    MakeButton(lobby, "Past", {810.f, 300.f}, lockedClicks);
+    MakeButton(lobby, "Edge", {790.f, 300.f}, lockedClicks);
     // A canvas of no recorded screen stands for its screen itself.
     platform::GameObject& hud = MakeCanvas({800.f, 600.f});
     hud.name = "Hud";
@@ -320,12 +324,15 @@ TEST_F(DriverTest, WidgetsListTheShownButtonsAndLabelsAndPressTapsOnlyAPressable
                                              widget("UiMainLobby/Shop", 500, 50, 200, 100, "", false),
                                              widget("UiMainLobby/Locked", 100, 350, 200, 100, "", false),
                                              widget("UiMainLobby/Title", 250, 275, 300, 50, "Welcome", false),
+                                             widget("UiMainLobby/Gone", -300, 250, 200, 100, "", false),
+                                             widget("UiMainLobby/Past", 710, 250, 200, 100, "", false),
+                                             widget("UiMainLobby/Edge", 690, 250, 200, 100, "", true),
                                              widget("Hud/Top/Score", 350, 560, 100, 40, "7", false),
                                          }));
 
-    for (const char* unpressable :
-         {"press UiMainLobby/Shop", "press UiMainLobby/Locked", "press UiMainLobby/Play/Label",
-          "press UiMainLobby/Cover", "press UiMainLobby/Play", "press Lobby/btnPlay", "press Canvas/Lobby/Play"}) {
+    for (const char* unpressable : {"press UiMainLobby/Shop", "press UiMainLobby/Locked", "press UiMainLobby/Gone",
+                                    "press UiMainLobby/Past", "press UiMainLobby/Play/Label", "press UiMainLobby/Cover",
+                                    "press UiMainLobby/Play", "press Lobby/btnPlay", "press Canvas/Lobby/Play"}) {
         EXPECT_EQ(driver->Execute(unpressable)["ok"], false) << unpressable;
     }
     EXPECT_EQ(driver->Frame(), 2) << "a press that fails runs no frame";

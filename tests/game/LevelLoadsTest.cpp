@@ -19,6 +19,9 @@ constexpr int kCountedLoads = 24;
 constexpr int kInFlight = 2;
 /// MiB that the allocator may keep on top of what the game holds.
 constexpr double kMemorySlackMb = 4.0;
+/// Frames in the lobby before counting: shots of the last match that stuck in a wall linger a few seconds before
+/// they go back to their pool.
+constexpr int kSettleFrames = 60 * 4;
 
 /// From the lobby into a match, then home by the pause menu, which loads the level again; back in the lobby.
 void LoadOnce(RoadPlay& road) {
@@ -37,8 +40,10 @@ TEST(LevelLoadsTest, CountsLevelOffOverManyLoads) {
     playtest::Driver driver({.dataFolder = data.Path()});
     RoadPlay road(driver);
     for (int load = 0; load < kWarmLoads; ++load) LoadOnce(road);
+    driver.Step(kSettleFrames);
     const Json before = driver.Counts();
     for (int load = 0; load < kCountedLoads; ++load) LoadOnce(road);
+    driver.Step(kSettleFrames);
     const Json after = driver.Counts();
 
     SCOPED_TRACE("before " + before.dump() + ", after " + after.dump());

@@ -8,6 +8,7 @@
 
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
+#include "support/Widgets.h"
 
 namespace test {
 namespace {
@@ -37,21 +38,8 @@ protected:
         });
     }
 
-    /// The text of the shown widget of that name; empty when none is shown.
-    std::string TextOf(std::string_view name) const {
-        for (const ordered_json& widget : driver.Widgets()) {
-            if (widget["name"] == name) return widget["text"];
-        }
-        return {};
-    }
-
-    /// Whether a widget of that name is shown and can be pressed.
-    bool IsPressable(std::string_view name) const {
-        for (const ordered_json& widget : driver.Widgets()) {
-            if (widget["name"] == name && widget["pressable"] == true) return true;
-        }
-        return false;
-    }
+    std::string TextOf(std::string_view name) const { return test::TextOf(driver, name); }
+    bool IsPressable(std::string_view name) const { return test::IsPressable(driver, name); }
 
     void PressWhenPressable(const std::string& name) {
         StepUntil(name + " pressable", [&](const ordered_json&) { return IsPressable(name); });

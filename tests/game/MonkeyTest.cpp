@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -18,11 +19,19 @@ using nlohmann::ordered_json;
 using testing::Contains;
 using testing::HasSubstr;
 
-// A few thousand frames of random touches and device changes, from a fresh install, break none of the game's rules
-// and get past the first run's screens into the lobby.
-TEST(MonkeyTest, RandomPlayKeepsTheRules) {
+struct MonkeySeed {
+    uint64_t seed;
+    const char* level;  ///< The level scene that the run gets into play in.
+};
+
+class MonkeySeedTest : public testing::TestWithParam<MonkeySeed> {};
+
+// A few thousand frames of random touches and device changes break none of the game's rules and get past the first
+// run's screens into the lobby and into play: a fresh install at the first lesson, a returning player's seed at the
+// later level of its stored record.
+TEST_P(MonkeySeedTest, RandomPlayKeepsTheRules) {
     TempFolder data;
-    playtest::Driver driver({.dataFolder = data.Path(), .seed = 3});
+    playtest::Driver driver({.dataFolder = data.Path(), .seed = GetParam().seed});
     playtest::Monkey monkey(driver, {.frames = 4000});
     std::ostringstream progress;
     const ordered_json summary = monkey.Run(progress);
@@ -31,7 +40,13 @@ TEST(MonkeyTest, RandomPlayKeepsTheRules) {
     EXPECT_EQ(summary["frames"], 4000);
     EXPECT_EQ(summary["errors"], 0);
     EXPECT_THAT(summary["screens"], Contains("UiMainLobby"));
+    EXPECT_THAT(summary["levels"], testing::ElementsAre(GetParam().level));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeedTest, testing::Values(MonkeySeed{4, "Backyard"}, MonkeySeed{3, "Old Mill"}),
+                         [](const testing::TestParamInfo<MonkeySeed>& info) {
+                             return "Seed" + std::to_string(info.param.seed);
+                         });
 
 // Screens that stay the same for longer than the stuck limit end the run early and fail it.
 TEST(MonkeyTest, TheSameScreensPastTheStuckLimitFailTheRun) {

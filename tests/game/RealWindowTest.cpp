@@ -13,6 +13,7 @@
 #include "support/FirstRun.h"
 #include "support/Shell.h"
 #include "support/TempFolder.h"
+#include "support/Widgets.h"
 
 namespace test {
 namespace {
@@ -25,14 +26,14 @@ constexpr int kPatienceFrames = 60 * 20;
 
 /// The centre of a shown widget, in window pixels; the driver lays the screens out as the window does.
 std::string CentreOf(const playtest::Driver& driver, std::string_view name) {
-    for (const ordered_json& widget : driver.Widgets()) {
-        if (widget["name"] != name) continue;
-        const ordered_json& rect = widget["rect"];
-        return fmt::format("{} {}", int(rect["x"].get<double>() + rect["width"].get<double>() / 2),
-                           int(rect["y"].get<double>() + rect["height"].get<double>() / 2));
+    const std::optional<ordered_json> widget = FindWidget(driver, name);
+    if (!widget) {
+        ADD_FAILURE() << name << " is not shown";
+        return "0 0";
     }
-    ADD_FAILURE() << name << " is not shown";
-    return "0 0";
+    const ordered_json& rect = (*widget)["rect"];
+    return fmt::format("{} {}", int(rect["x"].get<double>() + rect["width"].get<double>() / 2),
+                       int(rect["y"].get<double>() + rect["height"].get<double>() / 2));
 }
 
 /// Where a fresh game at the window's size shows the consent's agree button and the lobby's play button.

@@ -11,12 +11,15 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/input/Input.h"
 #include "playtest/Driver.h"
+#include "support/Hunt.h"
+#include "support/Widgets.h"
 
 namespace test {
 
 /// Plays the game through a driver as a person would: waits for screens, taps what is shown, and walks and looks with
-/// the joystick and the look area.
+/// the joystick and the look area as `Hunt` does, coming up on a killer from behind.
 class RoadPlay {
 public:
     using Json = nlohmann::ordered_json;
@@ -45,20 +48,8 @@ public:
         });
     }
 
-    /// The text of the shown widget of that name; empty when none is shown.
-    std::string TextOf(std::string_view name) const {
-        for (const Json& widget : driver->Widgets()) {
-            if (widget["name"] == name) return widget["text"];
-        }
-        return {};
-    }
-
-    bool IsPressable(std::string_view name) const {
-        for (const Json& widget : driver->Widgets()) {
-            if (widget["name"] == name && widget["pressable"] == true) return true;
-        }
-        return false;
-    }
+    std::string TextOf(std::string_view name) const { return test::TextOf(*driver, name); }
+    bool IsPressable(std::string_view name) const { return test::IsPressable(*driver, name); }
 
     void PressWhenPressable(const std::string& name) {
         StepUntil(name + " pressable", [&](const Json&) { return IsPressable(name); });
@@ -80,30 +71,19 @@ public:
     }
 
     /// Turns the view by a drag on the look area; positive degrees turn the way a drag to the right does.
-    void Turn(double degrees) {
-        const int pixels = int(std::lround(degrees / kDegreesPerPixel));
-        Run("touch 2 down " + std::to_string(kLookX) + " " + std::to_string(kLookY));
-        driver->Step(1);
-        const int moves = std::max(1, std::abs(pixels) / 20);
-        for (int move = 1; move <= moves; ++move) {
-            Run("touch 2 move " + std::to_string(kLookX + pixels * move / moves) + " " + std::to_string(kLookY));
-            driver->Step(1);
-        }
-        Run("touch 2 up " + std::to_string(kLookX + pixels) + " " + std::to_string(kLookY));
-        driver->Step(1);
-    }
+    void Turn(double degrees) { test::Hunt::Turn(*driver, degrees); }
 
     /// Holds the stick ahead and steers for the nearest living enemy of the player, coming up on it from behind the
     /// way it walks, until the match is decided or `frames` have passed; answers the last state.
     Json Hunt(int frames) {
-        Run("touch 1 down " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+        driver->Touch(1, platform::TouchPhase::Began, test::Hunt::kStick);
         driver->Step(1);
-        Run("touch 1 move " + std::to_string(kStickX) + " " + std::to_string(kStickAheadY));
+        driver->Touch(1, platform::TouchPhase::Moved, test::Hunt::kStickAhead);
         Json state = driver->State();
         Json previous = state["characters"][0]["position"];
         int stuck = 0;
-        for (int frame = 0; frame < frames; frame += kSteerFrames) {
-            driver->Step(kSteerFrames);
+        for (int frame = 0; frame < frames; frame += test::Hunt::kSteerFrames) {
+            driver->Step(test::Hunt::kSteerFrames);
             state = driver->State();
             if (state["result"] != "NotDecided") break;
             const Json& me = state["characters"][0];
@@ -132,35 +112,25 @@ public:
             const auto before = Xz(previous);
             const double dx = at.first - before.first;
             const double dz = at.second - before.second;
-            if (std::hypot(dx, dz) < kStuckDistance) {
-                Turn((stuck++ / 3) % 2 == 0 ? 90.0 : -90.0);
+            if (std::hypot(dx, dz) < test::Hunt::kStuckDistance) {
+                Turn((stuck++ / 3) % 2 == 0 ? test::Hunt::kUnstuckTurn : -test::Hunt::kUnstuckTurn);
             } else {
                 stuck = 0;
                 double turn =
                     (std::atan2(-(goal.first - at.first), -(goal.second - at.second)) - std::atan2(-dx, -dz)) * 180.0 /
                     std::numbers::pi;
                 turn = std::remainder(turn, 360.0);
-                if (std::abs(turn) > 8.0) Turn(std::clamp(turn, -60.0, 60.0));
+                if (std::abs(turn) > test::Hunt::kLeastTurn)
+                    Turn(std::clamp(turn, -test::Hunt::kMostTurn, test::Hunt::kMostTurn));
             }
             previous = driver->State()["characters"][0]["position"];
         }
-        Run("touch 1 up " + std::to_string(kStickX) + " " + std::to_string(kStickAheadY));
+        driver->Touch(1, platform::TouchPhase::Ended, test::Hunt::kStickAhead);
         driver->Step(1);
         return driver->State();
     }
 
 private:
-    /// Screen points of the joystick's rest and of its push straight ahead.
-    static constexpr int kStickX = 220;
-    static constexpr int kStickY = 525;
-    static constexpr int kStickAheadY = 445;
-    /// Where a look drag starts, and the degrees of turn that one pixel of drag gives, measured by play.
-    static constexpr int kLookX = 900;
-    static constexpr int kLookY = 300;
-    static constexpr double kDegreesPerPixel = 0.29;
-    /// Frames between two steering looks, and the least world units walked in them that is not being stuck.
-    static constexpr int kSteerFrames = 10;
-    static constexpr double kStuckDistance = 0.3;
     /// World units: a target that moved less between two looks stands still; the approach from behind ends this near
     /// and keeps this far back until then.
     static constexpr double kLeastWalk = 0.2;

@@ -105,6 +105,10 @@ protected:
 };
 
 TEST_F(InLevelTest, EachEffectStartsShowsAndEndsOnThePlayer) {
+    // The others stand where they are, so that none takes a pickup before the player comes for it.
+    for (const auto& body : game::LevelManager::Instance()->Characters()) {
+        if (body && !body->IsPlayer()) body->BeginReTransform();
+    }
     Character& player = Player();
     game::Collector& store = player.GetCollector();
     const float baseSpeed = player.Speed();

@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "characters/Character.h"
+#include "core/level/EnumUti.h"
+#include "core/level/LevelManager.h"
 #include "playtest/Driver.h"
 
 namespace test {
@@ -35,8 +38,9 @@ struct Hunt {
     static constexpr platform::Vec2 kStickAhead{220.f, 445.f};
     static constexpr platform::Vec2 kLook{900.f, 300.f};
     static constexpr double kDegreesPerPixel = 0.29;
-    /// Pixels of one drag move.
+    /// Pixels of one drag move, and of the drag down that tilts the view from level to the ground and past it.
     static constexpr int kDragStep = 20;
+    static constexpr int kGroundDrag = 400;
     /// Frames between two steering looks, the least degrees worth a turn, and the most in one; the least world units
     /// walked between two looks that is not being stuck, and the turn that gets the player unstuck.
     static constexpr int kSteerFrames = 10;
@@ -59,10 +63,28 @@ struct Hunt {
         driver.Step(1);
     }
 
-    /// Holds the stick ahead and steers toward `KillerToMeet` for at most `frames` frames, until the match is decided
-    /// or no killer lives; turns aside when the walk is stuck. Answers the state after the stick is let go.
+    /// Tilts the view down to the player's feet by a drag down the look area. A gun fires at what the middle of the
+    /// view meets, so a gunner who looks at the ground meets the killers without shooting them.
+    static void LookAtTheGround(playtest::Driver& driver) {
+        driver.Touch(2, platform::TouchPhase::Began, kLook);
+        driver.Step(1);
+        for (int pixels = kDragStep; pixels <= kGroundDrag; pixels += kDragStep) {
+            driver.Touch(2, platform::TouchPhase::Moved, {kLook.x, kLook.y + float(pixels)});
+            driver.Step(1);
+        }
+        driver.Touch(2, platform::TouchPhase::Ended, {kLook.x, kLook.y + float(kGroundDrag)});
+        driver.Step(1);
+    }
+
+    /// The player's own side holds its fire, so that the killers live to meet the player. The player looks at the
+    /// ground, then holds the stick ahead and steers toward `KillerToMeet` for at most `frames` frames, until the match
+    /// is decided or no killer lives; turns aside when the walk is stuck. Answers the state after the stick is let go.
     static nlohmann::ordered_json UntilDecided(playtest::Driver& driver, int frames) {
         using nlohmann::ordered_json;
+        for (const auto& body : game::LevelManager::Instance()->Characters()) {
+            if (body && !body->IsPlayer() && game::EnumUti::IsHuman(body->GetRole())) body->SetCanKill(false);
+        }
+        LookAtTheGround(driver);
         driver.Touch(1, platform::TouchPhase::Began, kStick);
         driver.Step(1);
         driver.Touch(1, platform::TouchPhase::Moved, kStickAhead);

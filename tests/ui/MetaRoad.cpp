@@ -14,8 +14,6 @@ namespace {
 
 /// A seed whose first level puts a killer where the player can walk to it.
 constexpr uint64_t kReachableSeed = 2;
-/// The finger of a tap, apart from the stick's and the look's.
-constexpr int kTapFinger = 3;
 /// Frames that a hunt may take.
 constexpr int kHuntFrames = 60 * 90;
 
@@ -52,18 +50,7 @@ bool MetaRoad::IsPressable(std::string_view name) const {
 }
 
 void MetaRoad::Tap(std::string_view name) {
-    for (const Json& widget : driver->Widgets()) {
-        if (widget["name"] != name) continue;
-        const Json& rect = widget["rect"];
-        const platform::Vec2 middle{rect["x"].get<float>() + rect["width"].get<float>() / 2.f,
-                                    rect["y"].get<float>() + rect["height"].get<float>() / 2.f};
-        driver->Touch(kTapFinger, platform::TouchPhase::Began, middle);
-        driver->Step(1);
-        driver->Touch(kTapFinger, platform::TouchPhase::Ended, middle);
-        driver->Step(2);
-        return;
-    }
-    ADD_FAILURE() << name << " is not shown";
+    test::Tap(*driver, name);
 }
 
 bool MetaRoad::IsShown(std::string_view name) const {

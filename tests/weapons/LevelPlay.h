@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "playtest/Driver.h"
 #include "support/FirstRun.h"
 #include "support/TempFolder.h"
+#include "support/Widgets.h"
 
 namespace test {
 
@@ -40,16 +42,15 @@ protected:
         return false;
     }
 
-    bool IsPressable(std::string_view name) const {
-        for (const nlohmann::ordered_json& widget : driver.Widgets()) {
-            if (widget["name"] == name && widget["pressable"] == true) return true;
-        }
-        return false;
-    }
+    bool IsPressable(std::string_view name) const { return test::IsPressable(driver, name); }
 
-    /// From the lobby into the running match.
-    void EnterMatch() {
+    /// From the lobby into the running match, played as `role` when one is given instead of the level's own.
+    void EnterMatch(std::optional<game::Role> role = std::nullopt) {
         ASSERT_TRUE(test::StepToLobby(driver));
+        if (role) {
+            game::LevelManager::Instance()->isForcePlayerRole = true;
+            game::LevelManager::Instance()->playerRole = *role;
+        }
         driver.Press("UiMainLobby/btnHide");
         ASSERT_TRUE(StepUntil("in the match", [&] {
             if (IsPressable("PopupChooseRole/btNoThanks")) driver.Press("PopupChooseRole/btNoThanks");

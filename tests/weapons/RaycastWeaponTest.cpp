@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "characters/Health.h"
+#include "characters/control/PlayerController.h"
+#include "core/input/TouchButton.h"
 #include "core/services/SimplePool.h"
 #include "platform/scene/GameObject.h"
 #include "weapons/BowWeaponUser.h"
@@ -21,6 +25,16 @@ protected:
     }
     /// Long enough for any projectile to arrive.
     void Fly() { Step(3); }
+    /// The in-level panel with its crosshair and reload button, shown.
+    game::PlayerController& Panel() {
+        platform::GameObject& node = platform::GameObject::Create("panel");
+        auto& panel = node.Add<game::PlayerController>();
+        panel.crosshair = &node.CreateChild("crosshair");
+        panel.ReloadButton = &node.CreateChild("reload").Add<game::TouchButton>();
+        Step();
+        node.SetActive(true);  // the panel hides until the match shows it
+        return panel;
+    }
 };
 
 TEST_F(RaycastWeaponTest, ShotsSpendTheMagazineAndItRefillsOneSecondAfterTheLastShot) {
@@ -48,6 +62,61 @@ TEST_F(RaycastWeaponTest, ShotsSpendTheMagazineAndItRefillsOneSecondAfterTheLast
     gun.Fire();
     Arm(gunner, Role::Gunner);
     EXPECT_EQ(Gun(gunner).CurrentBulletCount(), 3);
+}
+
+TEST_F(RaycastWeaponTest, ThePlayersShotsKickTheCrosshairButTheLastPressesReloadInstead) {
+    auto& data = dynamic_cast<game::GunData&>(*root->roleDatas[size_t(Role::Gunner)]);
+    data.magazine = 2;
+    data.accuracy = 0.5f;  // a kick of about 2
+    game::PlayerController& panel = Panel();
+    int presses = 0;
+    panel.ReloadButton->onClick = [&presses] { ++presses; };
+    Level(Role::Gunner);
+    game::Character& player = Fighter(Role::Gunner, {0.f, 0.f, 0.f}, 0.f, true);
+    game::Character& zombie = Fighter(Role::ZombieA, {0.f, 0.f, 6.f});
+    zombie.GetHealth().MaxHealth = 1e6f;  // outlives the shots
+    zombie.GetHealth().SetCurrentHealth(1e6f);
+    StepSeconds(1.f);
+    game::RaycastWeapon& gun = Gun(player);
+    const auto leastCrosshair = [&] {
+        float least = 1.f;
+        for (int frame = 0; frame < 15; ++frame) {
+            Step();
+            least = std::min(least, panel.crosshair->LocalScale().x);
+        }
+        return least;
+    };
+    gun.OnUpdate();
+    ASSERT_EQ(gun.CurrentBulletCount(), 1);
+    EXPECT_LT(leastCrosshair(), 0.8f);
+    EXPECT_EQ(presses, 0);
+    StepSeconds(0.6f);  // past the cool-down
+    gun.OnUpdate();
+    ASSERT_EQ(gun.CurrentBulletCount(), 0);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(leastCrosshair(), 1.f) << "the shot that empties the magazine has no kick";
+    StepSeconds(1.f);
+    EXPECT_EQ(gun.CurrentBulletCount(), 2);
+}
+
+TEST_F(RaycastWeaponTest, AReloadPressRefillsOnlyThePlayersGunASecondLater) {
+    auto& data = dynamic_cast<game::GunData&>(*root->roleDatas[size_t(Role::Gunner)]);
+    data.magazine = 5;
+    game::TouchButton& reload = *Panel().ReloadButton;
+    Level(Role::Gunner);
+    game::Character& player = Fighter(Role::Gunner, {0.f, 0.f, 0.f}, 0.f, true);
+    game::Character& computer = Fighter(Role::Gunner, {10.f, 0.f, 0.f}, 180.f);
+    Step();
+    for (const game::Character* body : {&player, &computer}) Gun(*body).SetCurrentBulletCount(3);
+    reload.OnPointerDown(0);
+    Gun(player).OnUpdate();
+    Gun(computer).OnUpdate();
+    reload.OnPointerUp(0);
+    StepSeconds(0.9f);
+    EXPECT_EQ(Gun(player).CurrentBulletCount(), 3);
+    StepSeconds(0.2f);
+    EXPECT_EQ(Gun(player).CurrentBulletCount(), 5);
+    EXPECT_EQ(Gun(computer).CurrentBulletCount(), 3);
 }
 
 TEST_F(RaycastWeaponTest, TheAimRayTakesOnlyTheOtherSideAndTheLookAroundFanSeesToTheSide) {

@@ -5,6 +5,7 @@
 #include "characters/CharacterWorld.h"
 #include "characters/RoleData.h"
 #include "core/data/DataLevel.h"
+#include "platform/render/MeshRenderer.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/Weapon.h"
 #include "weapons/data/GunData.h"
@@ -72,6 +73,20 @@ TEST_F(WeaponTest, GunDamageScalesByDisplayLevelUnlessThePlayerIsAGunner) {
         Level(c.playerRole);
         root->GetDataLevel().displayLevel = c.displayLevel;
         EXPECT_NEAR(gun.Damage(), 10.f * c.share, 1e-4f) << game::ToString(c.playerRole) << " " << c.displayLevel;
+    }
+}
+
+TEST_F(WeaponTest, EveryKindsCleanUpTakesTheMeshOffTheConeHolder) {
+    Level(Role::Gunner);
+    game::Character& body = Body(Role::Human);
+    body.fovMeshFilter = &body.Node().CreateChild("cone");
+    auto& renderer = body.fovMeshFilter->Add<platform::MeshRenderer>();
+    for (const Role role :
+         {Role::Batsman, Role::Swordsman, Role::ZombieA, Role::Gunner, Role::RangedZombie, Role::Thrower}) {
+        body.SetRole(role);
+        renderer.SetMesh(std::make_shared<platform::Mesh>());
+        body.GetCharacterWeaponManager()->CleanUpCurrentWeapon();
+        EXPECT_EQ(renderer.GetMesh(), nullptr) << game::ToString(role);
     }
 }
 

@@ -643,7 +643,8 @@ Vec3 Bot::Walk(const game::Character& player, const std::optional<Target>& targe
     if (game::EnumUti::IsHuman(player.GetRole())) {
         for (const platform::Ref<game::Character>& entry : game::LevelManager::Instance()->Characters()) {
             const game::Character* body = entry.Get();
-            if (!body || !body->IsAlive() || game::EnumUti::IsHuman(body->GetRole())) continue;
+            // One that cannot kill for now, held still by the level, is no danger.
+            if (!body || !body->IsAlive() || !body->CanKill() || game::EnumUti::IsHuman(body->GetRole())) continue;
             auto* claws = dynamic_cast<game::ZombieWeapon*>(WeaponOf(*body));
             if (!claws) continue;
             const Vec3 toward = Flat(at - body->Node().Position());
@@ -675,14 +676,19 @@ Vec3 Bot::Walk(const game::Character& player, const std::optional<Target>& targe
         case Style::Flee:
             return killer && killerGap < kFleeDistance ? AwayFrom(at, killer->Node().Position()) : Vec3(0.f);
         case Style::Shoot: {
-            // Backing away while it shoots buys the time that a charging killer takes to fall.
-            if (killer && isFacingBot && killerGap < kGunnerRoom) return AwayFrom(at, killer->Node().Position());
+            const auto* gun = dynamic_cast<const game::RaycastWeapon*>(WeaponOf(player));
+            const float range = gun && gun->Data() ? gun->Data()->Range() : 0.f;
+            // Backing away while it shoots buys the time that a charging killer takes to fall. A killer that kills
+            // by touch runs faster than a gunner walks, so one that comes at the bot is backed away from as soon as
+            // the gun reaches it: every step of the way is a shot more.
+            const bool isCharged = killer && isFacingBot &&
+                                   (killerGap < kGunnerRoom || FlatDistance(at, killer->Node().Position()) < range);
+            if (isCharged) return AwayFrom(at, killer->Node().Position());
             if (killer && killerGap < kSafety) return AwayFrom(at, killer->Node().Position());
             if (!target) return Vec3(0.f);
             const platform::GameObject* eye = Eye();
             const bool isInView = eye && target->character && Sees(player, eye->Position(), *target->character);
-            const auto* gun = dynamic_cast<const game::RaycastWeapon*>(WeaponOf(player));
-            const float reach = gun && gun->Data() ? gun->Data()->Range() * kShootReach : 0.f;
+            const float reach = range * kShootReach;
             if (isInView && FlatDistance(at, target->position) < reach) return Vec3(0.f);
             return PathToward(at, target->position);
         }

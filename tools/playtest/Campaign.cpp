@@ -8,9 +8,6 @@
 
 #include <fmt/format.h>
 
-#include "content/Game.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Invariants.h"
 #include "playtest/ScreenWalker.h"
@@ -23,15 +20,6 @@ namespace {
 constexpr int kLookFrames = 5;
 /// The summary tells a match's length to a millisecond.
 constexpr double kPerSecond = 1000.0;
-
-/// The name of the loaded level's scene; empty when none is loaded.
-std::string LevelSceneName() {
-    platform::SceneManager& scenes = platform::Scenes();
-    for (size_t i = 0; i < scenes.LoadedCount(); ++i) {
-        if (scenes.LoadedAt(i).BuildIndex() >= content::kFirstLevelScene) return scenes.LoadedAt(i).Name();
-    }
-    return {};
-}
 
 /// The player's body in `state`; null when there is none.
 const nlohmann::ordered_json* PlayerBody(const nlohmann::ordered_json& state) {
@@ -130,7 +118,7 @@ nlohmann::ordered_json Campaign::Run(std::ostream& progress) {
         }
         if (!match && inPlay && !isDecided) {
             const nlohmann::ordered_json* body = PlayerBody(state);
-            match = Match{LevelSceneName(),
+            match = Match{driver->LevelSceneName(),
                           body ? (*body)["role"].get<std::string>() : std::string(),
                           body && (*body)["human"] == true ? "human" : "killer",
                           state["gold"].is_number() ? state["gold"].get<int64_t>() : 0,

@@ -39,6 +39,7 @@
 #include "platform/scene/Event.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Preferences.h"
@@ -402,6 +403,15 @@ ordered_json Driver::Counts() const {
             {"routines", platform::timers::LiveCount()},
             {"listeners", platform::EventBase::ListenerCount()},
             {"memoryMb", ResidentMegabytes()}};
+}
+
+std::string Driver::LevelSceneName() const {
+    App();
+    platform::SceneManager& scenes = platform::Scenes();
+    for (size_t i = 0; i < scenes.LoadedCount(); ++i) {
+        if (scenes.LoadedAt(i).BuildIndex() >= content::kFirstLevelScene) return scenes.LoadedAt(i).Name();
+    }
+    return {};
 }
 
 void Driver::Touch(int fingerId, platform::TouchPhase phase, const platform::Vec2& position) {

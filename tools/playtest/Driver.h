@@ -65,6 +65,8 @@ public:
     /// `tweens`, `routines` (timers among them), event `listeners` and `memoryMb`, the memory the process holds now.
     /// Over many loads of levels they level off, the pools growing only to the most that a match used at once.
     nlohmann::ordered_json Counts() const;
+    /// The name of the loaded level's scene; empty when none is loaded.
+    std::string LevelSceneName() const;
     /// `position` is in pixels from the top left of the screen.
     void Touch(int fingerId, platform::TouchPhase phase, const platform::Vec2& position);
     void Key(platform::Key key, bool isDown);

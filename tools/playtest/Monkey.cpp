@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "content/master/GameSettings.h"
+#include "core/data/DataLevel.h"
+#include "core/util/Helper.h"
 #include "platform/input/Input.h"
 #include "playtest/Driver.h"
 #include "playtest/Invariants.h"
@@ -28,6 +31,8 @@ constexpr double kNetworkChance = 0.001;
 constexpr double kAdsChance = 0.001;
 constexpr double kClockChance = 0.0005;
 constexpr double kBotChance = 0.002;
+/// Of the matches, those that the bot plays from their start.
+constexpr double kPlayedShare = 0.5;
 /// Of the taps on widgets, those on the road's next step: enough for the game to get past its screens.
 constexpr double kRoadShare = 0.7;
 /// Frames that a drag, an idle spell, a spell in the background and one without a network last, at least and at most.
@@ -50,7 +55,29 @@ constexpr int64_t kProgressFrames = 60 * 60;
 }  // namespace
 
 Monkey::Monkey(Driver& driver, MonkeyOptions options)
-    : driver(&driver), options(options), random(driver.Options().seed) {}
+    : driver(&driver), options(options), random(driver.Options().seed) {
+    if (driver.Frame() == 0) MaybeReturn();
+}
+
+void Monkey::MaybeReturn() {
+    if (driver->Options().seed % 2 == 0) return;
+    const content::GameSettings& settings = content::GameSettings::Get();
+    const int tutorials = int(settings.tutorialLevels.size());
+    const int normals = int(settings.normalLevels.size());
+    // A level after the first lesson, the later lessons first and then the normal levels, in turn over the odd seeds,
+    // so that a run of seeds covers them all.
+    const int at = 1 + int(driver->Options().seed / 2 % uint64_t(tutorials + normals - 1));
+    game::DataLevel record;
+    record.levelType = at < tutorials ? game::LevelType::Tutorial : game::LevelType::NormalLevel;
+    record.level = at < tutorials ? at + 1 : at - tutorials + 1;
+    record.displayLevel = at + 1;
+    record.bonusStepInterstitialIndex = 0;
+    const int firstStep = settings.file["bonusStepInterstitial"].List<int>().at(0);
+    record.levelCountToBonus = std::uniform_int_distribution<int>(1, firstStep)(random);
+    driver->SetPreference(game::Helper::DataLevel, nlohmann::json(record).dump());
+    if (record.levelType == game::LevelType::NormalLevel)
+        driver->SetPreference(game::Helper::DataMaxLevelReached, record.level);
+}
 
 nlohmann::ordered_json Monkey::Run(std::ostream& progress) {
     failure.reset();
@@ -69,6 +96,12 @@ nlohmann::ordered_json Monkey::Run(std::ostream& progress) {
         } else if ((frame + 1) % kScreenFrames == 0 && NoteScreens()) {
             lastScreenChange = frame;
         }
+        NoteLevel(state);
+        const bool wasInPlay = isInPlay;
+        isInPlay = state["gameState"] == "IN_GAME";
+        // Some matches the player means to win, and plays from their start.
+        if (isInPlay && !wasInPlay && std::uniform_real_distribution<double>(0.0, 1.0)(random) < kPlayedShare)
+            driver->SetBot(true);
         if (!failure && frame - lastScreenChange > options.stuckFrames) {
             std::string screens;
             for (const std::string& screen : shown) screens += (screens.empty() ? "" : ", ") + screen;
@@ -91,7 +124,7 @@ nlohmann::ordered_json Monkey::Run(std::ostream& progress) {
     if (backgroundFrames > 0) driver->SetInForeground(true);
     if (offlineFrames > 0) driver->SetNetwork(true);
     driver->SetBot(false);
-    return {{"frames", frame}, {"errors", errors}, {"screens", seen}};
+    return {{"frames", frame}, {"errors", errors}, {"screens", seen}, {"levels", levels}, {"wins", wins}};
 }
 
 void Monkey::Act() {
@@ -141,7 +174,8 @@ void Monkey::Act() {
     } else if (happens(kClockChance)) {
         driver->ShiftClock(kClockJumps[size_t(frames(0, int(kClockJumps.size()) - 1))]);
     } else if (happens(kBotChance)) {
-        driver->SetBot(!driver->IsBotOn());
+        // A player who has started to play a match plays it out, so that some matches are won.
+        if (!driver->IsBotOn() || !isInPlay) driver->SetBot(!driver->IsBotOn());
     }
     if (gesture && !Advance(*gesture)) gesture.reset();
 }
@@ -198,6 +232,13 @@ bool Monkey::NoteScreens() {
     const bool changed = now != shown;
     shown = std::move(now);
     return changed;
+}
+
+void Monkey::NoteLevel(const nlohmann::ordered_json& state) {
+    const bool isWon = state["result"] == "Win";
+    if (isWon && !wasWon) ++wins;
+    wasWon = isWon;
+    if (state["gameState"] == "IN_GAME") levels.insert(driver->LevelSceneName());
 }
 
 }  // namespace playtest

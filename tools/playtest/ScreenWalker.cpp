@@ -25,10 +25,11 @@ struct NamePattern {
 /// The road's buttons, the first that is pressable being tapped: rewards and dialogs that sit over a screen come
 /// before the screen's own buttons, opening chests before leaving the chest room, and a retry before a revive that
 /// asks for a video.
-constexpr std::array<NamePattern, 11> kRoad{{
+constexpr std::array<NamePattern, 12> kRoad{{
     {"PopupGDPR/agree", ""},
     {"PopupRewardEndGame/btnClaim", ""},
     {"PopupDialogCanvas/btnClose", ""},
+    {"PopupRateGame/btnNoThanks", ""},
     {"PopupChestKey/listChest/", "/btnChest", true},
     {"PopupChestKey/btnDone", ""},
     {"PopupChestKey/btnClose", ""},

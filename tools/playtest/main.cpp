@@ -6,7 +6,9 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "content/kit/Asset.h"
 #include "platform/render/Graphics.h"
+#include "platform/scene/Application.h"
 #include "playtest/Bench.h"
 #include "playtest/Campaign.h"
 #include "playtest/Driver.h"
@@ -93,6 +95,10 @@ int main(int argc, char** argv) {
         driver.emplace(options);
     } catch (const platform::GraphicsError& error) {
         std::cerr << "playtest: " << error.what() << '\n';
+        return 1;
+    } catch (const content::AssetError& error) {
+        std::cerr << "playtest: the game's assets in " << platform::DefaultAssetFolder().string()
+                  << " are missing or damaged (" << error.what() << ")\n";
         return 1;
     }
     if (campaignMode->parsed()) {

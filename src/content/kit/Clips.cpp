@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "content/kit/Model.h"
+#include "pickups/props/AutoRandomValue.h"
 
 namespace content {
 
@@ -93,6 +94,22 @@ void AtPlace(const Asset& place, Step&& step) {
     }
 }
 
+/// A state behaviour by its "kind"; only the random variant drawer is known.
+void AddBehaviour(AnimatorState& state, const Asset& entry) {
+    entry.AllowOnly({"kind", "parameter", "min", "max", "stop", "trigger", "after"});
+    const std::string kind = entry.Get<std::string>("kind");
+    if (kind != "randomValue") entry["kind"].Fail("is no state behaviour: randomValue is the one known");
+    game::AutoRandomValue drawer;
+    drawer.valueParameter = entry.Get<std::string>("parameter");
+    drawer.minValue = entry.Get<int>("min");
+    drawer.maxValue = entry.Get<int>("max");
+    if (drawer.maxValue < drawer.minValue) entry["max"].Fail("lies below min");
+    entry.Read("stop", drawer.stopValue);
+    entry.Read("trigger", drawer.transitionParameter);
+    entry.Read("after", drawer.percentCompleteBeforeCallTrigger);
+    state.AddBehaviour<game::AutoRandomValue>(drawer);
+}
+
 }  // namespace
 
 std::shared_ptr<const AnimationClip> ParseClip(const Asset& asset, std::string name, const Model* model) {
@@ -176,7 +193,7 @@ std::shared_ptr<const AnimatorController> ParseAnimator(const Asset& asset) {
                 controller->AddState(name, LoadClip(state.As<std::string>()));
                 return;
             }
-            state.AllowOnly({"clip", "blend", "clips", "speed", "speedParameter"});
+            state.AllowOnly({"clip", "blend", "clips", "speed", "speedParameter", "behaviours"});
             AnimatorState* made = nullptr;
             if (state.Has("blend")) {
                 std::vector<BlendChild> children;
@@ -189,6 +206,7 @@ std::shared_ptr<const AnimatorController> ParseAnimator(const Asset& asset) {
             }
             state.Read("speed", made->speed);
             if (state.Has("speedParameter")) made->SetSpeedParameter(state.Get<std::string>("speedParameter"));
+            for (const Asset& behaviour : state.Items("behaviours")) AddBehaviour(*made, behaviour);
         });
     }
     if (const auto fallback = asset.Find("default")) {

@@ -41,8 +41,12 @@ std::shared_ptr<const AnimationClip> LoadClip(const std::string& path);
 ///                      {"from": "Move", "to": "exit", "when": ["!Run", "Skill == 2"]}]}
 ///
 /// A parameter is "float", "int", "bool" or "trigger", or [type, default]. A state is a clip file, or an object with
-/// "clip" or a "blend" parameter with "clips" at rising thresholds, and "speed" and "speedParameter". A transition
-/// goes "from" a state or "any" "to" a state or "exit"; it is taken when every condition of "when" holds ("Run",
+/// "clip" or a "blend" parameter with "clips" at rising thresholds, and "speed", "speedParameter" and "behaviours". The
+/// one behaviour known is {"kind": "randomValue", "parameter": "Variant", "min": 0, "max": 2, "stop": -1, "trigger":
+/// "Change", "after": 2}: that many passes of the state after it is entered, it draws the integer parameter from min to
+/// max and pulls the trigger, unless the parameter stands at "stop" (optional, like "trigger" and "after"). A
+/// transition goes "from" a state or "any" "to" a state or "exit"; it is taken when every condition of "when" holds
+/// ("Run",
 /// "!Run", "Speed > 0.5", "Speed < 0.5", "Skill == 2", "Skill != 2") and, with an "exitTime", once the state's
 /// normalised time reaches it. "fade" is the seconds of the cross-fade, and "self": true lets a transition from any
 /// state start its state again.

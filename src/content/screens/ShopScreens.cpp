@@ -34,6 +34,7 @@
 #include "platform/widgets/SpriteImage.h"
 #include "platform/widgets/Text.h"
 #include "ui/UiController.h"
+#include "ui/screens/UiTop.h"
 #include "ui/shop/ElementTabBottom.h"
 #include "ui/shop/ItemSkinShop.h"
 #include "ui/shop/LoadImages.h"
@@ -81,6 +82,14 @@ std::pair<GameObject*, ScreenLayout> LaidOutScreen(GameObject& parent, std::stri
     GameObject& root = parent.CreateChild(std::move(name));
     WidgetNames::SetScreen(root, root.name);
     return {&root, ScreenLayout::Build(root, std::string(file))};
+}
+
+/// A shop's own coin bar: the shop covers the lobby's, so the coins that the player spends stay in sight where the
+/// lobby shows them, counting up and down the same way.
+void AddCoinBar(const ScreenLayout& layout) {
+    auto& coins = layout.Field("CoinBar").Add<UiTop>();
+    coins.txtGold = layout.Get<platform::Text>("Coins");
+    coins.transCoin = layout.Field("CoinIcon");
 }
 
 std::string Path(std::string_view a, size_t index, std::string_view b) {
@@ -236,6 +245,7 @@ void BuildCharacterShop(GameObject& parent, UiController& ui) {
         dot.listSprTab = {current, other};
         shop.listObjTabBottom.emplace_back(dot);
     }
+    AddCoinBar(layout);
     shop.objNotEnoughtGold = layout.Field("NotEnough");
     // A tap on the notice puts it away.
     auto& notice = layout.Get<platform::Button>("NotEnough");
@@ -301,6 +311,7 @@ void BuildEventShop(GameObject& parent, UiController& ui) {
         shop.btnTabs.push_back(button);
     }
     WidgetNames::Wire(shop.btnBack, layout.Get<platform::Button>("Back"), "UiShopEvent", "btnBack");
+    AddCoinBar(layout);
 
     auto& gallery = layout.Field("Gallery").Add<LoadImages>();
     WidgetNames::Wire(gallery.m_button, layout.Get<platform::Button>("PictureFrame"), "UiShopEvent",

@@ -16,6 +16,11 @@ size_t Physics::RaycastAll(const Vec3& origin, const Vec3& direction, float maxD
     return PhysicsWorld::Get().RaycastAll(origin, direction, maxDistance, hits, mask, triggers);
 }
 
+void Physics::RaycastFan(const Vec3& origin, std::span<const Vec3> directions, float maxDistance,
+                         std::span<std::optional<RayHit>> hits, LayerMask mask, TriggerHits triggers) {
+    PhysicsWorld::Get().RaycastFan(origin, directions, maxDistance, hits, mask, triggers);
+}
+
 size_t Physics::OverlapSphere(const Vec3& center, float radius, std::span<Collider*> found, LayerMask mask) {
     return PhysicsWorld::Get().OverlapSphere(center, radius, found, mask);
 }

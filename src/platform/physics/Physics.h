@@ -36,6 +36,11 @@ public:
     /// Every hit along the ray, nearest first, up to the size of `hits`; answers how many were written.
     static size_t RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, std::span<RayHit> hits,
                              LayerMask mask = kDefaultRayLayers, TriggerHits triggers = TriggerHits::Ignore);
+    /// For each of `directions`, what `Raycast` from `origin` would give, written at the same place in `hits` (which
+    /// holds at least as many). One look round the origin serves every ray, so a fan costs far less than its rays.
+    static void RaycastFan(const Vec3& origin, std::span<const Vec3> directions, float maxDistance,
+                           std::span<std::optional<RayHit>> hits, LayerMask mask = kDefaultRayLayers,
+                           TriggerHits triggers = TriggerHits::Ignore);
     /// The colliders, triggers included, that reach into the ball, oldest first and up to the size of `found`;
     /// answers how many were written.
     static size_t OverlapSphere(const Vec3& center, float radius, std::span<Collider*> found,

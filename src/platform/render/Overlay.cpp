@@ -1,5 +1,6 @@
 #include "platform/render/Overlay.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -96,6 +97,12 @@ struct OverlayState {
         if (newIndices.empty()) return;
         for (const uint32_t index : newIndices) {
             if (index >= newVertices.size()) throw std::out_of_range("an overlay index has no vertex");
+        }
+        // Blending by opacity leaves every pixel as it was under triangles of no opacity, as a faded-out panel over the
+        // whole screen is: drawing them would only cost the rasteriser.
+        if (std::all_of(newVertices.begin(), newVertices.end(),
+                        [](const OverlayVertex& vertex) { return vertex.color.a <= 0.f; })) {
+            return;
         }
         const auto base = uint32_t(vertices.size());
         vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());

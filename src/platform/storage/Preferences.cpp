@@ -1,6 +1,8 @@
 #include "platform/storage/Preferences.h"
 
+#include <array>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <variant>
@@ -27,6 +29,9 @@ struct StoreFailure {
     int code;
     std::string message;
 };
+
+/// The endings of the files that the store keeps beside its own.
+constexpr std::array<const char*, 2> kJournals{"-wal", "-shm"};
 
 /// A failure of the file itself, rather than of the disk that holds it.
 bool IsDamage(int code) {
@@ -101,6 +106,8 @@ public:
 
 private:
     void Open() {
+        // A journal that is no plain file holds no writes, and with it in place the store cannot be written.
+        SetOddJournalsAside();
         try {
             OpenFile();
         } catch (const StoreFailure& failure) {
@@ -165,20 +172,41 @@ private:
         return IsDamage(code) || ((code & 0xff) == SQLITE_CANTOPEN && std::filesystem::exists(path, ignored));
     }
 
-    /// Renames the damaged file and its journal so that nothing is lost, and answers whether that worked.
-    bool SetAside() {
-        std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
-        std::filesystem::path aside = path;
+    /// A name beside `file` for keeping it aside, taken by no earlier copy, which renaming onto would lose.
+    static std::filesystem::path AsideName(const std::filesystem::path& file) {
+        const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
+        std::filesystem::path aside = file;
         aside += ".damaged-" + stamp;
-        std::error_code error;
-        // Renaming onto an earlier copy would lose it.
-        for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
-            aside = path;
+        std::error_code ignored;
+        for (int copy = 2; std::filesystem::exists(aside, ignored); ++copy) {
+            aside = file;
             aside += fmt::format(".damaged-{}-{}", stamp, copy);
         }
+        return aside;
+    }
+
+    /// Renames each journal that is there but no plain file, such as a folder in its place.
+    void SetOddJournalsAside() const {
+        for (const char* journal : kJournals) {
+            std::filesystem::path file = path;
+            file += journal;
+            std::error_code error;
+            if (!std::filesystem::exists(file, error) || std::filesystem::is_regular_file(file, error)) continue;
+            const std::filesystem::path aside = AsideName(file);
+            std::filesystem::rename(file, aside, error);
+            if (error) continue;
+            Log::Notice(
+                fmt::format("A journal of the saved settings could not be used. It was kept as {}.", aside.string()));
+        }
+    }
+
+    /// Renames the damaged file and its journal so that nothing is lost, and answers whether that worked.
+    bool SetAside() {
+        const std::filesystem::path aside = AsideName(path);
+        std::error_code error;
         std::filesystem::rename(path, aside, error);
         if (error) return false;
-        for (const char* journal : {"-wal", "-shm"}) {
+        for (const char* journal : kJournals) {
             std::filesystem::path from = path, to = aside;
             from += journal;
             to += journal;

@@ -198,6 +198,9 @@ bool IsPressableAt(GameObject& object, const Vec2& center, const std::vector<Sho
     }
     if (!handler || !CanvasGroup::IsInteractableAt(object)) return false;
     if (const auto* button = dynamic_cast<const Button*>(handler); button && !button->IsInteractable()) return false;
+    // No finger reaches a centre off the screen, such as that of a panel slid away.
+    const Vec2 screen(Input::ScreenSize());
+    if (center.x < 0.f || center.y < 0.f || center.x >= screen.x || center.y >= screen.y) return false;
     const Graphic* hit = RaycastIn(shown, center);
     return hit && PointerSystem::PressHandlerAt(*hit) == handler;
 }

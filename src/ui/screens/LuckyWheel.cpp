@@ -16,6 +16,7 @@
 #include "platform/widgets/SpriteImage.h"
 #include "platform/widgets/Text.h"
 #include "services/ads/RewardedRequest.h"
+#include "services/reminders/NotificationManager.h"
 #include "ui/UiController.h"
 #include "ui/reward/RewardIcon.h"
 #include "ui/screens/ItemFreeReward.h"
@@ -147,7 +148,7 @@ void LuckyWheel::OnClickBtnFreeSpin() {
     StartRotateWheel(true);
     isCoutdown = true;
     totalTimeReset = kFreeSpinSeconds;
-    // The free-spin reminder belongs to the app shell's notifications.
+    if (NotificationManager* reminders = NotificationManager::Instance()) reminders->SendNotiLuckyWheel();
 }
 
 void LuckyWheel::OnClickBtnVideoSpin() {

@@ -13,6 +13,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "services/ads/RewardedRequest.h"
+#include "services/shell/PopupRateGame.h"
 #include "ui/screens/ForceBar.h"
 
 namespace game {
@@ -50,7 +51,7 @@ void UiWin::Init(int levelGold) {
     const int displayLevel = game ? game->GetDataLevel().displayLevel : 0;
     if (platform::Preferences::Int(kShowRate) == 0 &&
         (displayLevel == kFirstRateLevel || displayLevel == kLastRateLevel)) {
-        // The rating popup itself belongs to the app shell; the screen keeps its part of the bargain, the flag.
+        StartRoutine(AskForRating());
         if (displayLevel == kLastRateLevel) platform::Preferences::SetInt(kShowRate, 1);
     }
     StartRoutine(ShowFx());
@@ -99,6 +100,11 @@ void UiWin::OnRewardVideo(int x) {
 platform::Routine UiWin::ShowFx() {
     co_await Yielders::Get(kFxDelay);
     if (objFx) objFx->SetActive(true);
+}
+
+platform::Routine UiWin::AskForRating() {
+    co_await Yielders::Get(kRatePromptDelay);
+    if (PopupRateGame* prompt = PopupRateGame::Instance()) prompt->Show();
 }
 
 platform::Routine UiWin::GoToLobby(bool isInterstitial) {

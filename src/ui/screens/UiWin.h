@@ -49,6 +49,7 @@ private:
     void Awake() override;
     void Update() override;
     platform::Routine ShowFx();
+    platform::Routine AskForRating();
     platform::Routine GoToLobby(bool isInterstitial);
 
     int gold = 0;

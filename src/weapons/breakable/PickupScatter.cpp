@@ -1,7 +1,5 @@
 #include "weapons/breakable/PickupScatter.h"
 
-#include <algorithm>
-
 #include "core/data/DataLevel.h"
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManager.h"
@@ -16,16 +14,6 @@
 #include "platform/tween/Tweens.h"
 
 namespace game {
-
-namespace {
-
-bool IsKeyKind(const CollectibleParameter& kind) {
-    return std::any_of(
-        kind.containedResourses.begin(), kind.containedResourses.end(),
-        [](const CollectibleResource& resource) { return resource.collectibleType == CollectibleType::Key; });
-}
-
-}  // namespace
 
 void PickupScatter::Ring(const platform::GameObject& prop, float stepDegrees,
                          const std::vector<const CollectibleParameter*>& kinds) {
@@ -42,7 +30,7 @@ void PickupScatter::Ring(const platform::GameObject& prop, float stepDegrees,
 void PickupScatter::Drop(const platform::Vec3& from, const CollectibleParameter* kind, const platform::Vec3& target) {
     GameManager* root = GameManager::Instance();
     if (!kind || !root || root->IsLevelLoading()) return;
-    if (IsKeyKind(*kind) && root->GetDataLevel().isKeyCollected) return;
+    if (kind->IsKeyCollectible() && root->GetDataLevel().isKeyCollected) return;
     Collectible& pickup = root->CollectiblePool().GetCollectible(*kind, true);
     pickup.Node().SetPosition(from);
     platform::tween::Jump(pickup.Node(), target, kJumpHeight, kJumps, kJumpSeconds).SetEase(platform::Ease::InQuad);

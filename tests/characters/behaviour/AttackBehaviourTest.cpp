@@ -82,6 +82,28 @@ TEST_F(AttackBehaviourTest, AGunAttackTimesOutAfterOnePointEightToTwoAndAHalfSec
     EXPECT_LE(lasted, 2.5f + kFrameSeconds);
 }
 
+TEST_F(AttackBehaviourTest, AGunnerThatSeesOnlyAPropTurnsToItAndShootsItDown) {
+    Level(Role::Batsman);
+    Floor(40.f);
+    Step();
+    game::Character& gunner = Fighter(Role::Gunner, {0.f, 0.f, 0.f});
+    platform::Ref<platform::GameObject> prop = &Prop({2.f, 0.f, 5.f});
+    const Vec3 propAt = prop->Position();
+    Step();
+    game::GunAttackBehaviour* attack = nullptr;
+    ASSERT_TRUE(Run(gunner, 1.f, [&] {
+        attack = dynamic_cast<game::GunAttackBehaviour*>(gunner.GetCharacterFSM()->activeMoveBehaviour);
+        return attack != nullptr;
+    }));
+    EXPECT_EQ(attack->Target(), prop.Get());
+    ASSERT_TRUE(Run(gunner, 2.f, [&] { return !prop; }));
+    const Vec3 facing = gunner.Node().Forward();
+    const Vec3 toward = propAt - gunner.Node().Position();
+    EXPECT_GT(platform::dot(platform::Normalize(Vec3(facing.x, 0.f, facing.z)),
+                            platform::Normalize(Vec3(toward.x, 0.f, toward.z))),
+              0.95f);
+}
+
 TEST_F(AttackBehaviourTest, ARangedKillerPicksAHumanBesideNotAheadAndTurnsOnWhoeverHitsANextBotNearby) {
     if (!game::EventBroker::Instance()) platform::GameObject::Create("hub").Add<game::EventBroker>();
     Level(Role::Batsman);
@@ -93,6 +115,9 @@ TEST_F(AttackBehaviourTest, ARangedKillerPicksAHumanBesideNotAheadAndTurnsOnWhoe
         *ranged.GetCharacterFSM()->activeMoveBehaviour->Transitions().at(0));
     EXPECT_EQ(search.FindTarget(), nullptr);
     ahead.Node().SetPosition({6.f, 0.f, 0.f});
+    EXPECT_EQ(search.FindTarget(), &ahead);
+    // A change to the same role rebuilds the weapon and keeps the machine: the search reads the weapon held now.
+    ranged.SetRole(Role::RangedZombie);
     EXPECT_EQ(search.FindTarget(), &ahead);
 
     game::Character& bot = Fighter(Role::NextBot, {30.f, 0.f, 30.f});

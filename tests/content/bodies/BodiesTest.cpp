@@ -118,9 +118,10 @@ TEST_F(BodiesTest, EachRoleHasItsOwnSilhouetteAndColour) {
 }
 
 TEST_F(BodiesTest, EveryClipFitsEveryBodyAndTheAnimatorsCarryTheCharacterParameters) {
-    for (const std::string name : {"idle", "run", "attack", "attack_sweep", "attack_thrust", "attack_shoot", "death",
-                                   "tremble", "jump", "victory0", "victory1", "victory2", "victory3", "victory4",
-                                   "victory5", "arms_idle", "arms_run", "arms_attack", "arms_shoot"}) {
+    for (const std::string name :
+         {"idle",     "run",      "attack",    "attack_sweep", "attack_thrust", "attack_shoot", "death",
+          "tremble",  "jump",     "idle_look", "idle_stretch", "victory0",      "victory1",     "victory2",
+          "victory3", "victory4", "victory5",  "arms_idle",    "arms_run",      "arms_attack",  "arms_shoot"}) {
         for (int index = 0; index < content::kBodyTemplateCount; ++index) {
             // Parsing against a model fails on a joint path that the model lacks.
             EXPECT_NO_THROW(content::ParseClip(content::Asset::Load("bodies/clips/" + name + ".json"), name,
@@ -193,6 +194,53 @@ TEST_F(BodiesTest, TheBodyAnimatorPlaysItsStatesAndAnAttackIsNotRestartedByAnoth
     animator.SetTrigger("Die");
     StepSeconds(0.3f);
     EXPECT_TRUE(animator.CurrentState().IsName("Die"));
+}
+
+TEST_F(BodiesTest, AStandingBodyLooksAboutAndStretchesNowAndThenAndRunsAtOnce) {
+    GameObject& root = content::BodyTemplates()[0].Instantiate();
+    auto& animator = root.At("Body").Require<platform::Animator>();
+    std::set<std::string> seen;
+    std::string last;
+    int changes = 0;
+    // Each stay in the standing state draws one variant; the plain stand is one of them and holds until the next.
+    for (int frame = 0; frame < 60 * 120; ++frame) {
+        Step();
+        const platform::StateInfo state = animator.CurrentState();
+        for (const std::string name : {"Idle", "IdleLook", "IdleStretch"}) {
+            if (!state.IsName(name)) continue;
+            if (name != last) ++changes;
+            last = name;
+            seen.insert(name);
+        }
+        if (frame % (60 * 10) == 0) {
+            // A short walk brings it back to the plain stand, which draws again.
+            animator.SetBool("Run", true);
+            StepSeconds(0.3f);
+            EXPECT_TRUE(animator.CurrentState().IsName("Run")) << "no variant holds up a run";
+            animator.SetBool("Run", false);
+        }
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"Idle", "IdleLook", "IdleStretch"}));
+    EXPECT_GE(changes, 6);
+
+    // A variant ends in the plain stand, and a run cuts it short.
+    for (const std::string variant : {"IdleLook", "IdleStretch"}) {
+        animator.Play(variant);
+        StepSeconds(0.1f);
+        ASSERT_TRUE(animator.CurrentState().IsName(variant));
+        animator.SetBool("Run", true);
+        StepSeconds(0.3f);
+        EXPECT_TRUE(animator.CurrentState().IsName("Run")) << variant;
+        animator.SetBool("Run", false);
+        animator.Play(variant);
+        Step();
+        bool isBack = false;
+        for (int frame = 0; frame < int((animator.CurrentState().length + 0.5f) * 60.f) && !isBack; ++frame) {
+            Step();
+            isBack = animator.CurrentState().IsName("Idle");
+        }
+        EXPECT_TRUE(isBack) << variant;
+    }
 }
 
 TEST_F(BodiesTest, InFirstPersonEveryBodyHoldsItsHandsBeforeItsEyes) {

@@ -132,7 +132,7 @@ TEST_F(LevelBuilderTest, AnUnknownPlacementKindOrThemeStopsTheBuildBeforeAnythin
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"dusk", "door", "levels/old-mill.json: placements[4].kind \"door\" is no kind of placement"},
+        {"dusk", "door", "levels/old-mill.json: placements[6].kind \"door\" is no kind of placement"},
         {"moon", "", "themes/moon.json: cannot be read"},
     };
     game::Scene& scene = platform::Scenes().Main();

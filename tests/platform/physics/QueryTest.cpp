@@ -153,14 +153,66 @@ TEST_F(PhysicsTest, OverlapFillsAtMostItsBufferWithTheOldestAndTestsTheTrueShape
     EXPECT_EQ(Physics::OverlapSphere({}, 1.f, std::span<Collider*>()), 0u);
 }
 
+TEST_F(PhysicsTest, AFanGivesWhatEachOfItsRaysWouldGive) {
+    auto& shooter = Box({}, kOne);  // the origin lies inside it
+    shooter.name = "shooter";
+    for (int i = 0; i < 8; ++i) {
+        const float angle = float(i) * 0.8f;
+        Box({3.f * std::cos(angle), 0.f, (2.f + float(i)) * std::sin(angle)}, {0.6f, 1.f, 0.3f + 0.1f * float(i)})
+            .name = "box" + std::to_string(i);
+    }
+    Box({0.f, 0.f, 2.f}, kOne, kIgnoreRaysLayer).name = "glass";
+    auto& trigger = Ball({-2.f, 0.f, 0.f}, 0.5f, kTriggerLayer);
+    trigger.name = "trigger";
+    trigger.Require<SphereCollider>().SetTrigger(true);
+    auto& ghost = Box({0.f, 0.f, -2.5f}, kOne);
+    ghost.name = "ghost";
+    auto& body = ghost.Add<Rigidbody>();
+    body.SetKinematic(true);
+    body.SetDetectCollisions(false);
+    Ball({0.f, 0.f, -6.f}, 1.f).name = "far";  // beyond the shorter reach
+
+    std::vector<Vec3> directions{Vec3()};
+    for (int i = 0; i < 72; ++i) {
+        const float angle = float(i) * 5.f * kDegToRad;
+        directions.emplace_back(std::cos(angle) * 2.f, 0.1f * float(i % 3), std::sin(angle));
+    }
+    std::vector<std::optional<RayHit>> fan(directions.size());
+    const struct {
+        float reach;
+        LayerMask mask;
+        TriggerHits triggers;
+    } cases[] = {{100.f, kDefaultRayLayers, TriggerHits::Ignore},
+                 {5.f, kAllLayers, TriggerHits::Collide},
+                 {100.f, kAllLayers & ~MaskOf(kTriggerLayer), TriggerHits::Collide}};
+    for (const auto& each : cases) {
+        Physics::RaycastFan({}, directions, each.reach, fan, each.mask, each.triggers);
+        int hits = 0;
+        for (size_t i = 0; i < directions.size(); ++i) {
+            const auto alone = Physics::Raycast({}, directions[i], each.reach, each.mask, each.triggers);
+            ASSERT_EQ(NameOf(fan[i]), NameOf(alone)) << "ray " << i << " reaching " << each.reach;
+            if (!alone) continue;
+            ++hits;
+            EXPECT_FLOAT_EQ(fan[i]->distance, alone->distance);
+            EXPECT_EQ(fan[i]->point, alone->point);
+            EXPECT_EQ(fan[i]->normal, alone->normal);
+        }
+        EXPECT_GT(hits, 10);
+        EXPECT_LT(hits, int(directions.size()) - 1);
+    }
+}
+
 TEST_F(PhysicsTest, RaysAndOverlapsAllocateNothing) {
     for (int i = 0; i < 20; ++i) Box({float(i), 0.f, 5.f}, kOne);
     std::array<Collider*, 8> found{};
     std::array<RayHit, 8> hits{};
+    const std::array<Vec3, 3> fan{kForward, kRight, -kForward};
+    std::array<std::optional<RayHit>, 3> fanHits{};
     const auto query = [&](int i) {
         Physics::Raycast({float(i), 0.f, 0.f}, kForward);
         Physics::RaycastAll({float(i), 0.f, 0.f}, kForward, 100.f, hits);
         Physics::OverlapSphere({float(i), 0.f, 5.f}, 3.f, found);
+        Physics::RaycastFan({float(i), 0.f, 0.f}, fan, 100.f, fanHits);
     };
     query(0);  // the first query of a world may size its scratch space
     const long before = allocations;

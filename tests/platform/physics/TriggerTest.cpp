@@ -76,6 +76,39 @@ TEST_F(PhysicsTest, FastKinematicTriggerDoesNotSkipAThinWall) {
     EXPECT_THAT(log.Summary(), ElementsAre("enter wall", "exit wall"));
 }
 
+TEST_F(PhysicsTest, ALimbThatNothingMeetsIsHeardAndSeenWhereItMovedOnceItWakes) {
+    auto& trigger = Trigger({0.f, 0.f, 5.f}, 1.f);
+    auto& log = trigger.Add<TriggerLog>();
+    auto& body = GameObject::Create("body");
+    auto& limb = body.CreateChild("limb", {0.f, 0.f, 2.f});
+    limb.Add<BoxCollider>(Vec3(0.5f));
+    auto& bone = limb.Add<Rigidbody>();
+    bone.SetKinematic(true);
+    bone.SetDetectCollisions(false);
+    Step(2);
+
+    // Carried into the trigger by its body while asleep, as a living character carries its limbs.
+    for (float z = 0.5f; z <= 3.f; z += 0.5f) {
+        body.SetPosition({0.f, 0.f, z});
+        Step(1);
+    }
+    EXPECT_THAT(log.heard, IsEmpty());
+    EXPECT_FALSE(Physics::Raycast({0.f, 0.f, 0.f}, kForward).has_value());
+
+    bone.SetDetectCollisions(true);
+    const auto hit = Physics::Raycast({0.f, 0.f, 0.f}, kForward);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider->Node().name, "limb");
+    EXPECT_NEAR(hit->distance, 4.75f, 0.05f);
+    Step(2);
+    EXPECT_THAT(log.Summary(), ElementsAre("enter limb", "stay limb"));
+
+    bone.SetKinematic(false);  // falls as a ragdoll's bone would
+    bone.Node().Parent()->SetPosition({0.f, 0.f, 20.f});
+    Step(2);
+    EXPECT_THAT(log.Summary(), ElementsAre("enter limb", "stay limb", "exit limb"));
+}
+
 struct Ending {
     const char* name;
     std::function<void(GameObject& trigger, GameObject& crate)> end;

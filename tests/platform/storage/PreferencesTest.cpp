@@ -89,6 +89,37 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheGameStartsAfresh) {
     EXPECT_EQ(asideCount, 1);
 }
 
+// A journal is kept beside the store while it is open; a folder in its place holds no writes, so it alone is set
+// aside and the stored values stay.
+TEST_F(PreferencesTest, AJournalThatIsNoFileIsSetAsideAndTheValuesAreKept) {
+    for (const char* journal : {"-wal", "-shm"}) {
+        SCOPED_TRACE(journal);
+        Preferences::SetInt("GOLD", 5);
+        Step();
+        app.reset();
+        std::filesystem::path file = File();
+        file += journal;
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+        Restart();
+
+        EXPECT_EQ(Preferences::Int("GOLD"), 5);
+        EXPECT_TRUE(Preferences::IsPersistent());
+        Preferences::SetInt("GOLD", 6);
+        Step();
+        Restart();
+        EXPECT_EQ(Preferences::Int("GOLD"), 6);
+        int asideCount = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+            const std::string name = entry.path().filename().string();
+            asideCount +=
+                name.starts_with("preferences.sqlite" + std::string(journal) + ".damaged-") && entry.is_directory();
+            EXPECT_FALSE(name.starts_with("preferences.sqlite.damaged-")) << "the store itself stays";
+        }
+        EXPECT_EQ(asideCount, 1);
+    }
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
     app.reset();
     const std::string garbage(8192, 'x');

@@ -18,6 +18,7 @@
 #include "playtest/Driver.h"
 #include "support/FirstRun.h"
 #include "support/TempFolder.h"
+#include "support/Widgets.h"
 #include "ui/bonus/BuffMagazineButton.h"
 
 namespace test {
@@ -72,35 +73,9 @@ protected:
         ASSERT_TRUE(done()) << driver->State().dump();
     }
 
-    bool IsPressable(std::string_view name) const {
-        for (const ordered_json& widget : driver->Widgets()) {
-            if (widget["name"] == name && widget["pressable"] == true) return true;
-        }
-        return false;
-    }
-
-    bool IsShown(std::string_view name) const {
-        for (const ordered_json& widget : driver->Widgets()) {
-            if (widget["name"] == name) return true;
-        }
-        return false;
-    }
-
-    /// Taps the middle of the shown widget of that name with a finger, as a thumb does a panel button.
-    void Tap(std::string_view name) {
-        for (const ordered_json& widget : driver->Widgets()) {
-            if (widget["name"] != name) continue;
-            const ordered_json& rect = widget["rect"];
-            const platform::Vec2 middle{rect["x"].get<float>() + rect["width"].get<float>() / 2.f,
-                                        rect["y"].get<float>() + rect["height"].get<float>() / 2.f};
-            driver->Touch(3, platform::TouchPhase::Began, middle);
-            driver->Step(1);
-            driver->Touch(3, platform::TouchPhase::Ended, middle);
-            driver->Step(2);
-            return;
-        }
-        FAIL() << name << " is not shown";
-    }
+    bool IsPressable(std::string_view name) const { return test::IsPressable(*driver, name); }
+    bool IsShown(std::string_view name) const { return test::IsShown(*driver, name); }
+    void Tap(std::string_view name) { test::Tap(*driver, name); }
 
     TempFolder data;
     std::unique_ptr<playtest::Driver> driver;

@@ -15,6 +15,7 @@
 #include "playtest/Driver.h"
 #include "support/FirstRun.h"
 #include "support/TempFolder.h"
+#include "support/Widgets.h"
 #include "ui/UiController.h"
 #include "ui/screens/PopupChooseRole.h"
 
@@ -44,19 +45,8 @@ protected:
         ASSERT_TRUE(done()) << driver.State().dump();
     }
 
-    bool IsPressable(std::string_view name) const {
-        for (const ordered_json& widget : driver.Widgets()) {
-            if (widget["name"] == name && widget["pressable"] == true) return true;
-        }
-        return false;
-    }
-
-    bool IsShown(std::string_view name) const {
-        for (const ordered_json& widget : driver.Widgets()) {
-            if (widget["name"] == name) return true;
-        }
-        return false;
-    }
+    bool IsPressable(std::string_view name) const { return test::IsPressable(driver, name); }
+    bool IsShown(std::string_view name) const { return test::IsShown(driver, name); }
 
     static float ScrollValue() {
         return game::GameManager::Instance()->uiController->popupChooseRole->scrollbar->Value();
@@ -95,11 +85,7 @@ TEST_F(ChooseRolePlayTest, NoThanksGoesOnToTheRevealOfTheLevelsOwnRole) {
     StepUntil([&] { return driver.State()["gameState"] == "SHOW_ROLE" && IsShown("UiShowRole/txtRole"); });
     std::string name(game::ToString(game::LevelManager::Instance()->playerRole));
     for (char& letter : name) letter = char(std::toupper(static_cast<unsigned char>(letter)));
-    for (const ordered_json& widget : driver.Widgets()) {
-        if (widget["name"] == "UiShowRole/txtRole") {
-            EXPECT_EQ(widget["text"], name);
-        }
-    }
+    EXPECT_EQ(TextOf(driver, "UiShowRole/txtRole"), name);
     EXPECT_FALSE(IsShown("PopupChooseRole/btNoThanks"));
 }
 

@@ -57,24 +57,35 @@ TEST_F(LevelEndRoadTest, AWonLevelPaysItsCoinsOncePlainlyOrByTheBarAndTheRecordA
     EXPECT_EQ(State()["level"]["displayLevel"], 4);
 }
 
-TEST_F(LevelEndRoadTest, CollectShowsAnInterstitialExceptOnTheThirdLevelAndTheSeventhEndsTheRatingAsks) {
+TEST_F(LevelEndRoadTest, CollectShowsAnInterstitialExceptOnTheThirdLevelAndTheFourthAndSeventhAskForARating) {
     const struct {
         int displayLevel;  ///< Before the win; the screen reads the record after it.
         bool isInterstitial;
+        bool isRatingAsked;
         int showRate;
-    } cases[] = {{2, false, 0}, {3, true, 0}, {6, true, 1}};
-    for (const auto& [displayLevel, isInterstitial, showRate] : cases) {
-        SCOPED_TRACE(displayLevel);
+        int storedShowRate;  ///< Before the win: a player who rated is never asked again.
+    } cases[] = {{2, false, false, 0, 0}, {3, true, true, 0, 0}, {6, true, true, 1, 0}, {6, true, false, 1, 1}};
+    for (const auto& [displayLevel, isInterstitial, isRatingAsked, showRate, storedShowRate] : cases) {
+        SCOPED_TRACE(testing::Message() << displayLevel << " rated " << storedShowRate);
         StartFresh(displayLevel);
+        Run("pref showRate int " + std::to_string(storedShowRate));
         StepUntilState("LOBBY");
         WinTheMatch();
         WaitPressable("UiWin/btnCollectGold");
+        EXPECT_FALSE(IsShown("PopupRateGame/btnNoThanks")) << "the prompt waits for the screen to settle";
         ShownAds("interstitial");
         Press("UiWin/btnCollectGold");
         Step(kSecond);
         EXPECT_EQ(ShownAds("interstitial").size(), isInterstitial ? 1u : 0u);
+        // The prompt stays over the next level's lobby until the player answers it.
+        StepUntilState("LOBBY");
+        EXPECT_EQ(IsPressable("PopupRateGame/btnNoThanks"), isRatingAsked);
         const Json rate = Pref("showRate");
         EXPECT_EQ(rate.is_null() ? 0 : rate.get<int>(), showRate);
+        if (isRatingAsked) {
+            Press("PopupRateGame/btnNoThanks");
+            EXPECT_FALSE(IsShown("PopupRateGame/btnNoThanks"));
+        }
     }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -89,7 +91,13 @@ TEST_F(LobbyMetaRoadTest, TheWheelSpinsFreeEverySevenHoursAndForVideosTowardItsM
     PressWhenPressable("UiMainLobby/btnLuckySpin");
     WaitPressable("LuckyWheel/btnFreeSpin");
     EXPECT_FALSE(IsPressable("UiMainLobby/btnLuckySpin")) << "the wheel covers the lobby";
+    driver->TakeCalls();
     Press("LuckyWheel/btnFreeSpin");
+    const auto isSpinReminder = [](const Json& call) {
+        return call["service"] == "notifications" && call["name"] == "Send" &&
+               call["args"]["notification"]["channel"] == "channel_lucky";
+    };
+    EXPECT_EQ(std::ranges::count_if(driver->TakeCalls(), isSpinReminder), 1) << "the next free spin is reminded of";
     EXPECT_FALSE(IsPressable("LuckyWheel/btnVideoSpin")) << "both spin buttons wait for the wheel";
     Step(4 * kSecond);
     if (IsPressable("PopupRewardEndGame/btnClaim")) Press("PopupRewardEndGame/btnClaim");

@@ -7,6 +7,7 @@
 #include "playtest/Driver.h"
 #include "support/FirstRun.h"
 #include "support/TempFolder.h"
+#include "support/Widgets.h"
 
 namespace test {
 namespace {
@@ -18,13 +19,6 @@ constexpr int kVideoFrames = 60 * 5;
 /// Hats and skins of the shop's table, all of which the player already owns here.
 constexpr int kHats = 9;
 constexpr int kSkins = 5;
-
-bool IsShown(const playtest::Driver& driver, std::string_view name) {
-    for (const ordered_json& widget : driver.Widgets()) {
-        if (widget["name"] == name) return true;
-    }
-    return false;
-}
 
 TEST(LobbyPlayTest, WithEverythingOwnedTheGiftBoxPaysCoinsOnceForAVideo) {
     TempFolder data;

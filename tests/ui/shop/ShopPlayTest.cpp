@@ -24,6 +24,7 @@
 #include "playtest/Driver.h"
 #include "support/FirstRun.h"
 #include "support/TempFolder.h"
+#include "support/Widgets.h"
 
 namespace test {
 namespace {
@@ -32,6 +33,8 @@ using nlohmann::ordered_json;
 
 constexpr int kPatienceFrames = 60 * 20;
 constexpr int kStartGold = 5000;
+/// Frames of the coin bars' count-up, with a few to spare.
+constexpr int kCountUpFrames = 30;
 /// The drawn faces of the build, before any picture from the gallery.
 constexpr size_t kDrawnFaces = 8;
 /// Pixels of the player's picture, unlike any drawn face's.
@@ -57,19 +60,8 @@ protected:
         Start();
     }
 
-    bool IsPressable(std::string_view name) const {
-        for (const ordered_json& widget : driver->Widgets()) {
-            if (widget["name"] == name && widget["pressable"] == true) return true;
-        }
-        return false;
-    }
-
-    bool IsShown(std::string_view name) const {
-        for (const ordered_json& widget : driver->Widgets()) {
-            if (widget["name"] == name) return true;
-        }
-        return false;
-    }
+    bool IsPressable(std::string_view name) const { return test::IsPressable(*driver, name); }
+    bool IsShown(std::string_view name) const { return test::IsShown(*driver, name); }
 
     void Press(std::string_view name) {
         for (int frame = 0; frame < 60 && !IsPressable(name); ++frame) driver->Step(1);
@@ -82,6 +74,13 @@ protected:
     int Pref(std::string_view key, int fallback = 0) const {
         const ordered_json value = driver->Preference(key);
         return value.is_null() ? fallback : value.get<int>();
+    }
+
+    std::string TextOf(std::string_view name) const {
+        for (const ordered_json& widget : driver->Widgets()) {
+            if (widget["name"] == name) return widget["text"];
+        }
+        return "";
     }
 
     static size_t FaceCount() { return game::GameManager::Instance()->nextBotData->images.size(); }
@@ -103,11 +102,19 @@ TEST_F(ShopPlayTest, WhatThePlayerBuysIsWornInTheMatchAndKeptAcrossARestart) {
     Press("ShopCharacter/listTabsTop/2/btnTab");
     Press(kPetCard, "btnCoin");
     Press(kPetCard, "btnEquip");
+    driver->Step(kCountUpFrames);
+    // The shop covers the lobby's coin bar, so each shop keeps the coins in sight on its own one.
+    EXPECT_EQ(TextOf("ShopCharacter/CoinBar/Coins"), std::to_string(kStartGold - 300 - 300 - 800));
     Press("ShopCharacter/btnBack");
     Press("UiMainLobby/btnShop");
+    driver->Step(kCountUpFrames);
+    EXPECT_EQ(TextOf("UiShopEvent/CoinBar/Coins"), std::to_string(kStartGold - 300 - 300 - 800))
+        << "what was spent in the other shop";
     Press("UiShopEvent/btnTabs/0");
     Press(kFaceCard, "btnCoin");
     EXPECT_TRUE(IsShown(std::string(kFaceCard) + "btnRemove")) << "a bought face is worn at once";
+    driver->Step(kCountUpFrames);
+    EXPECT_EQ(TextOf("UiShopEvent/CoinBar/Coins"), std::to_string(kStartGold - 300 - 300 - 800 - 200));
     Press("UiShopEvent/btnBack");
 
     EXPECT_EQ(Pref("GOLD"), kStartGold - 300 - 300 - 800 - 200);

@@ -11,7 +11,7 @@ namespace {
 class PropLevelTest : public LevelPlay {};
 
 TEST_F(PropLevelTest, TheSwordOfTheFirstLevelSmashesACrateThatThePlayerWalksUpTo) {
-    EnterMatch();
+    EnterMatch(game::Role::Swordsman);
     const game::Character* player = Player();
     ASSERT_NE(player, nullptr);
     game::BreakableObject* crate = nullptr;

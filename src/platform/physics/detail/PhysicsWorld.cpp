@@ -1,6 +1,7 @@
 #include "platform/physics/detail/PhysicsWorld.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Joint.h"
@@ -235,6 +236,14 @@ bool PhysicsWorld::LayerFilter::needBroadphaseCollision(btBroadphaseProxy* one, 
     return world.LayersCollide(LayerOf(first), LayerOf(second));
 }
 
+void DynamicsWorld::updateAabbs() {
+    // Fallen bodies lie still as kinematic bones for the rest of a match; their boxes need no refresh every step.
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (object->isActive() && !object->isStaticOrKinematicObject()) updateSingleAabb(object);
+    }
+}
+
 PhysicsWorld::PhysicsWorld() {
     layerMatrix.fill(kAllLayers);
     world.getPairCache()->setOverlapFilterCallback(&layerFilter);
@@ -264,6 +273,10 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld& PhysicsWorld::Get() {
     return AppState<PhysicsWorld>();
+}
+
+bool PhysicsWorld::IsDormant(const Rigidbody& body) {
+    return body.IsKinematic() && !body.DetectsCollisions();
 }
 
 bool PhysicsWorld::IsQueryable(const ColliderProxy& proxy) {
@@ -417,6 +430,11 @@ void PhysicsWorld::RefreshCollider(ColliderProxy& proxy) {
     Collider& collider = *proxy.collider;
     GameObject& node = collider.Node();
     proxy.isQueued = false;
+    if (!proxy.isInBullet && proxy.group == kFollowerGroup && !proxy.isShapeStale) {
+        // Still parked: its pose is taken when its body wakes, which refreshes it again.
+        Rigidbody* attached = collider.AttachedRigidbody();
+        if (attached && attached == proxy.attached && attached->proxy && IsDormant(*attached)) return;
+    }
 
     bool isRebuilt = false;
     const Vec3 scale = glm::abs(node.WorldScale());
@@ -434,6 +452,14 @@ void PhysicsWorld::RefreshCollider(ColliderProxy& proxy) {
     const bool isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
     proxy.hears = proxy.attached || isController;
     const int group = isController ? kControllerGroup : proxy.hears ? kFollowerGroup : kFixedGroup;
+    if (group == kFollowerGroup && IsDormant(*proxy.attached)) {
+        // Nothing meets or sees it: it waits outside Bullet, so that the limbs of the living cost no broadphase move.
+        if (proxy.isInBullet) world.removeCollisionObject(&proxy.object);
+        if (proxy.isInBullet || isRebuilt) QueueBodyShape(node);
+        proxy.isInBullet = false;
+        proxy.group = group;
+        return;
+    }
     if (!proxy.isInBullet || isRebuilt || group != proxy.group) {
         if (proxy.isInBullet) world.removeCollisionObject(&proxy.object);
         int flags = group == kFixedGroup ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -446,14 +472,18 @@ void PhysicsWorld::RefreshCollider(ColliderProxy& proxy) {
         proxy.isInBullet = true;
         proxy.group = group;
         proxy.hasPrevious = false;
-        if (Rigidbody* body = node.Get<Rigidbody>(); body && body->proxy) {
-            body->proxy->isShapeStale = true;
-            if (std::find(bodyQueue.begin(), bodyQueue.end(), body->proxy) == bodyQueue.end()) {
-                bodyQueue.push_back(body->proxy);
-            }
-        }
+        QueueBodyShape(node);
     } else {
         world.updateSingleAabb(&proxy.object);
+    }
+}
+
+void PhysicsWorld::QueueBodyShape(GameObject& node) {
+    if (Rigidbody* body = node.Get<Rigidbody>(); body && body->proxy) {
+        body->proxy->isShapeStale = true;
+        if (std::find(bodyQueue.begin(), bodyQueue.end(), body->proxy) == bodyQueue.end()) {
+            bodyQueue.push_back(body->proxy);
+        }
     }
 }
 
@@ -491,6 +521,14 @@ void PhysicsWorld::RefreshBodyShape(BodyProxy& proxy) {
     rigid.setFlags(body.UsesGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
     rigid.setWorldTransform(bodyPose);
     rigid.setInterpolationWorldTransform(bodyPose);
+    proxy.isShapeStale = false;
+    if (IsDormant(body)) {
+        // Kept out of the world, as a follower that pushes nothing would be told no move of its own.
+        rigid.setLinearVelocity(btVector3(0.f, 0.f, 0.f));
+        rigid.setAngularVelocity(btVector3(0.f, 0.f, 0.f));
+        rigid.setIslandTag(-1);
+        return;
+    }
     world.addRigidBody(&rigid, kBodyGroup, BodyMask(body));
     if (!body.UsesGravity()) rigid.setGravity(btVector3(0.f, 0.f, 0.f));
     if (body.IsKinematic()) {
@@ -499,7 +537,6 @@ void PhysicsWorld::RefreshBodyShape(BodyProxy& proxy) {
         rigid.forceActivationState(ACTIVE_TAG);
         rigid.activate(true);
     }
-    proxy.isShapeStale = false;
 }
 
 void PhysicsWorld::PlaceBody(BodyProxy& proxy) {
@@ -595,12 +632,29 @@ void PhysicsWorld::NoteTouch(Collider& one, Collider& other) {
 void PhysicsWorld::UpdateTriggers() {
     events.clear();
     touching.clear();
+    // Every trigger contact has a trigger on one side, and triggers are few beside the hearing colliders (every limb
+    // of a fallen body hears), so contacts are looked for round the triggers. Each pair is still tested from its
+    // hearing side, as a look round that side would have tested it.
     for (auto& owned : colliders) {
         ColliderProxy& proxy = *owned;
-        if (!proxy.hears || !IsQueryable(proxy)) continue;
-        ContactGather gather(*this, proxy);
-        world.contactTest(&proxy.object, gather);
-        if (proxy.collider->IsTrigger() && proxy.attached) {
+        if (!proxy.collider->IsTrigger() || !IsQueryable(proxy)) continue;
+        btVector3 low, high;
+        proxy.shape->getAabb(proxy.object.getWorldTransform(), low, high);
+        scratch.clear();
+        BoxGather near(scratch);
+        broadphase.aabbTest(low, high, near);
+        for (ColliderProxy* other : scratch) {
+            if (!ContactGather::Pairs(*this, proxy, *other)) continue;
+            if (other->hears) {
+                ContactGather gather(*this, *other);
+                world.contactPairTest(&other->object, &proxy.object, gather);
+            }
+            if (proxy.hears) {
+                ContactGather gather(*this, proxy);
+                world.contactPairTest(&proxy.object, &other->object, gather);
+            }
+        }
+        if (proxy.attached) {
             // A fast trigger may pass through a thin wall between two steps, so its whole path is looked at.
             const btTransform& now = proxy.object.getWorldTransform();
             if (proxy.hasPrevious && (now.getOrigin() - proxy.previous.getOrigin()).length2() > kMinSweep) {
@@ -717,6 +771,46 @@ size_t PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float
         hits[i] = hit;
     }
     return count;
+}
+
+void PhysicsWorld::RaycastFan(const Vec3& origin, std::span<const Vec3> directions, float maxDistance,
+                              std::span<std::optional<RayHit>> hits, LayerMask mask, TriggerHits triggers) {
+    if (hits.size() < directions.size()) throw std::invalid_argument("a ray fan needs a hit for each ray");
+    for (size_t i = 0; i < directions.size(); ++i) hits[i].reset();
+    const float length = std::min(maxDistance, kMaxRayLength);
+    if (directions.empty() || !(length > 0.f)) return;
+    Refresh();
+    // Whatever any ray can meet reaches into the box round the origin; the filter's inside test is the same for all.
+    const QueryFilter filter{origin, mask, triggers};
+    scratch.clear();
+    BoxGather gather(scratch);
+    broadphase.aabbTest(ToBullet(origin - Vec3(length)), ToBullet(origin + Vec3(length)), gather);
+    std::erase_if(scratch,
+                  [&](const ColliderProxy* proxy) { return !filter.Accepts(proxy->object.getBroadphaseHandle()); });
+
+    const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
+    for (size_t i = 0; i < directions.size(); ++i) {
+        const Vec3 unit = Normalize(directions[i]);
+        if (unit == Vec3()) continue;
+        const btTransform to(btQuaternion::getIdentity(), ToBullet(origin + unit * length));
+        ClosestRay ray(filter);
+        for (ColliderProxy* proxy : scratch) {
+            const btBroadphaseProxy& handle = *proxy->object.getBroadphaseHandle();
+            btScalar reach = ray.m_closestHitFraction;
+            btVector3 boxNormal;
+            if (!btRayAabb(from.getOrigin(), to.getOrigin(), handle.m_aabbMin, handle.m_aabbMax, reach, boxNormal)) {
+                continue;
+            }
+            btCollisionWorld::rayTestSingle(from, to, &proxy->object, proxy->object.getCollisionShape(),
+                                            proxy->object.getWorldTransform(), ray);
+        }
+        if (!ray.m_collisionObject) continue;
+        const float distance = ray.m_closestHitFraction * length;
+        hits[i] = RayHit{.point = origin + unit * distance,
+                         .normal = Normalize(FromBullet(ray.normal)),
+                         .distance = distance,
+                         .collider = ProxyOf(ray.m_collisionObject).collider};
+    }
 }
 
 size_t PhysicsWorld::OverlapSphere(const Vec3& center, float radius, std::span<Collider*> found, LayerMask mask) {

@@ -15,6 +15,7 @@ namespace platform {
 class CharacterController;
 class Collider;
 class Component;
+class GameObject;
 class Joint;
 class Rigidbody;
 }  // namespace platform
@@ -86,6 +87,14 @@ struct SweepHit {
     float fraction = 0.f;
 };
 
+/// Bullet's world, which leaves the boxes of kinematic bodies alone in its steps: they move only when placed, and
+/// placing one brings its box up to date.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+};
+
 /// The application's collision world. Colliders, bodies and joints join and leave it as they enter and leave the
 /// scene; moves are noted and carried over to it only when a query or a step needs them.
 class PhysicsWorld {
@@ -118,6 +127,8 @@ public:
                                   TriggerHits triggers);
     size_t RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, std::span<RayHit> hits,
                       LayerMask mask, TriggerHits triggers);
+    void RaycastFan(const Vec3& origin, std::span<const Vec3> directions, float maxDistance,
+                    std::span<std::optional<RayHit>> hits, LayerMask mask, TriggerHits triggers);
     size_t OverlapSphere(const Vec3& center, float radius, std::span<Collider*> found, LayerMask mask);
     /// Sweeps the controller's capsule between two centres against what blocks it.
     std::optional<SweepHit> SweepController(const CharacterController& controller, const Vec3& from, const Vec3& to);
@@ -130,6 +141,9 @@ public:
 
     /// True for a collider that queries and triggers may see.
     static bool IsQueryable(const ColliderProxy& proxy);
+    /// True for a body that follows its node and that nothing meets: neither pushes nor queries reach it, so it and
+    /// its colliders wait outside Bullet.
+    static bool IsDormant(const Rigidbody& body);
     /// A trigger contact was seen in this step.
     void NoteTouch(Collider& one, Collider& other);
 
@@ -143,6 +157,8 @@ private:
     void Step();
     void RefreshCollider(ColliderProxy& proxy);
     void RefreshBodyShape(BodyProxy& proxy);
+    /// The body on `node`, if any, takes its colliders' shapes again at the next refresh.
+    void QueueBodyShape(GameObject& node);
     void PlaceBody(BodyProxy& proxy);
     void WritePoses();
     void BuildJoints();
@@ -170,7 +186,7 @@ private:
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     btSphereShape placeholderShape{0.05f};
 
     // Kept in the order of joining, so that steps and trigger calls repeat exactly from run to run.

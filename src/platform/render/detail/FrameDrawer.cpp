@@ -65,7 +65,12 @@ struct View {
     Quat rotation;
     Mat4 shadowMatrix{1.f};
     bool hasShadows = false;
+    ShaderFeatures features = 0;  ///< Fog and shadows, where they show.
 };
+
+ShaderFeatures FeatureBit(bool isOn, ShaderFeature feature) {
+    return isOn ? ShaderFeatures(feature) : ShaderFeatures(0);
+}
 
 /// Which of the material's or the renderer's values a draw uses.
 class Values {
@@ -349,6 +354,9 @@ void FrameDrawer::DrawCamera(const Camera& camera, const View& shadowView) {
     view.inverseViewProjection = glm::inverse(view.viewProjection);
     view.eye = camera.Node().Position();
     view.rotation = camera.Node().Rotation();
+    const Light* sun = world.lights.empty() ? nullptr : world.lights.front();
+    view.features = FeatureBit(world.isFogOn && world.fogRange.y > world.fogRange.x, ShaderFeature::Fog) |
+                    FeatureBit(view.hasShadows && sun && sun->ShadowStrength() != 0.f, ShaderFeature::Shadows);
     currentProgram = nullptr;
 
     const LayerMask mask = camera.CullingMask();
@@ -490,14 +498,26 @@ void FrameDrawer::DrawItems(const std::vector<const DrawItem*>& items, const Vie
         const Material& material = *item->material;
         const ShaderKind kind = shaders.KindOf(material.ShaderName());
         if (kind == ShaderKind::Sky) continue;
-        const ShaderProgram& program = shaders.Get(kind, material.Blend() == BlendMode::Cutout);
+        const Values values(material, item->block);
+        const float cutOffHeight = values.Float("_CutOffHeight", kNoCutOff);
+        const Vec4 back = values.Vector("_BackColor", colors::kClear);
+        const float strength = values.Float("_Strength", 0.f);
+        const float transparency = values.Float("_Transparency", 0.f);
+        const float bloodAmount = values.Float("_Blood", 0.f);
+        const bool hasLook =
+            cutOffHeight > kNoCutOff || back.a > 0.f || strength > 0.f || transparency > 0.f || bloodAmount > 0.f;
+        const ShaderFeatures shown = kind == ShaderKind::Lit
+                                         ? view.features
+                                         : ShaderFeatures(view.features & ~ShaderFeatures(ShaderFeature::Shadows));
+        const ShaderProgram& program =
+            shaders.Get(kind, shown | FeatureBit(material.Blend() == BlendMode::Cutout, ShaderFeature::Cutout) |
+                                  FeatureBit(hasLook, ShaderFeature::Look));
         UseProgram(program);
         if (std::find(hasView.begin(), hasView.end(), &program) == hasView.end()) {
             SetViewValues(program, view);
             hasView.push_back(&program);
         }
         const ShaderUniforms& u = program.uniforms;
-        const Values values(material, item->block);
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item->model)));
         glUniformMatrix4fv(u.model, 1, GL_FALSE, &item->model[0][0]);
         glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
@@ -508,14 +528,6 @@ void FrameDrawer::DrawItems(const std::vector<const DrawItem*>& items, const Vie
         const Vec4 color = values.Vector("_Color", values.Vector("_BaseColor", colors::kWhite));
         glUniform4fv(u.color, 1, &color[0]);
         glUniform1f(u.cutoff, material.Blend() == BlendMode::Cutout ? values.Float("_Cutoff", 0.5f) : -1.f);
-        const float cutOffHeight = values.Float("_CutOffHeight", kNoCutOff);
-        const Vec4 back = values.Vector("_BackColor", colors::kClear);
-        const float strength = values.Float("_Strength", 0.f);
-        const float transparency = values.Float("_Transparency", 0.f);
-        const float bloodAmount = values.Float("_Blood", 0.f);
-        const bool hasLook =
-            cutOffHeight > kNoCutOff || back.a > 0.f || strength > 0.f || transparency > 0.f || bloodAmount > 0.f;
-        glUniform1i(u.hasLook, hasLook);
         if (hasLook) {
             glUniform1f(u.cutOffHeight, cutOffHeight);
             glUniform1f(u.rootHeight, item->rootHeight);
@@ -598,15 +610,17 @@ void FrameDrawer::DrawEffects(const Camera& camera, const View& view) {
     glDisable(GL_CULL_FACE);
     for (const EffectBatch& batch : batches) {
         const Material& material = *batch.material;
-        const ShaderProgram& program = shaders.Get(ShaderKind::Unlit, material.Blend() == BlendMode::Cutout);
+        const float transparency = material.GetFloat("_Transparency", 0.f);
+        const ShaderProgram& program = shaders.Get(
+            ShaderKind::Unlit, ShaderFeatures(view.features & ShaderFeatures(ShaderFeature::Fog)) |
+                                   FeatureBit(material.Blend() == BlendMode::Cutout, ShaderFeature::Cutout) |
+                                   FeatureBit(transparency > 0.f, ShaderFeature::Look));
         UseProgram(program);
         SetViewValues(program, view);
         const ShaderUniforms& u = program.uniforms;
         glUniformMatrix4fv(u.model, 1, GL_FALSE, &identity[0][0]);
         glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, &normalIdentity[0][0]);
         glUniform4fv(u.mainTexST, 1, &kWholeTexture[0]);
-        const float transparency = material.GetFloat("_Transparency", 0.f);
-        glUniform1i(u.hasLook, transparency > 0.f);
         glUniform1f(u.cutOffHeight, kNoCutOff);
         glUniform4fv(u.backColor, 1, &colors::kClear[0]);
         glUniform1f(u.strength, 0.f);

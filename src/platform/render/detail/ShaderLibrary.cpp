@@ -51,7 +51,9 @@ void main() {
     v_normal = normal;
     v_uv = a_uv * u_mainTexST.xy + u_mainTexST.zw;
     v_color = a_color;
+#ifdef SHADOWS
     v_shadow = u_shadowMatrix * world;
+#endif
     gl_Position = u_viewProjection * world;
 #endif
 }
@@ -76,7 +78,6 @@ uniform float u_strength;
 uniform float u_transparency;
 uniform float u_blood;
 uniform vec4 u_bloodColor;
-uniform bool u_hasLook;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
@@ -90,12 +91,14 @@ uniform vec4 u_bottomColor;
 uniform float u_hasPanorama;
 out vec4 o_color;
 
+#ifdef SHADOWS
 float Sunlit() {
     vec3 p = v_shadow.xyz / v_shadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // Linear filtering of a depth comparison already blends four neighbours.
     return texture(u_shadowMap, p);
 }
+#endif
 
 void main() {
 #if defined(SKY)
@@ -119,24 +122,27 @@ void main() {
 #ifdef CUTOUT
     if (color.a < u_cutoff) discard;
 #endif
-    // The same for every pixel of a draw, so most draws skip it whole.
-    if (u_hasLook) {
-        if (v_world.y - u_rootHeight < u_cutOffHeight) color.rgb *= u_zombieColor.rgb;
-        color.rgb = mix(color.rgb, u_backColor.rgb, u_backColor.a);
-        color.rgb = mix(color.rgb, u_bloodColor.rgb, clamp(u_blood, 0.0, 1.0) * u_bloodColor.a);
-        color.rgb *= 1.0 - clamp(u_strength, 0.0, 1.0);
-        color.a *= 1.0 - clamp(u_transparency, 0.0, 1.0);
-    }
+#ifdef LOOK
+    if (v_world.y - u_rootHeight < u_cutOffHeight) color.rgb *= u_zombieColor.rgb;
+    color.rgb = mix(color.rgb, u_backColor.rgb, u_backColor.a);
+    color.rgb = mix(color.rgb, u_bloodColor.rgb, clamp(u_blood, 0.0, 1.0) * u_bloodColor.a);
+    color.rgb *= 1.0 - clamp(u_strength, 0.0, 1.0);
+    color.a *= 1.0 - clamp(u_transparency, 0.0, 1.0);
+#endif
 #ifdef LIT
     vec3 normal = normalize(gl_FrontFacing ? v_normal : -v_normal);
     float facing = max(dot(normal, u_lightDirection), 0.0);
+#ifdef SHADOWS
     float sun = facing > 0.0 ? mix(1.0, Sunlit(), u_shadowStrength) : 1.0;
     color.rgb *= u_ambient + u_lightColor * facing * sun;
+#else
+    color.rgb *= u_ambient + u_lightColor * facing;
 #endif
-    if (u_fogRange.y > u_fogRange.x) {
-        float fog = clamp((distance(v_world, u_eye) - u_fogRange.x) / (u_fogRange.y - u_fogRange.x), 0.0, 1.0);
-        color.rgb = mix(color.rgb, u_fogColor.rgb, fog * u_fogColor.a);
-    }
+#endif
+#ifdef FOG
+    float fog = clamp((distance(v_world, u_eye) - u_fogRange.x) / (u_fogRange.y - u_fogRange.x), 0.0, 1.0);
+    color.rgb = mix(color.rgb, u_fogColor.rgb, fog * u_fogColor.a);
+#endif
     o_color = color;
 #endif
 }
@@ -161,9 +167,16 @@ uint32_t Compile(GLenum stage, const std::string& source) {
     return shader;
 }
 
-ShaderProgram Build(ShaderKind kind, bool cuts) {
-    const std::string header = std::string("#version 300 es\nprecision highp float;\n") + kDefines[size_t(kind)] +
-                               (cuts ? "#define CUTOUT\n" : "");
+bool Has(ShaderFeatures features, ShaderFeature feature) {
+    return (features & ShaderFeatures(feature)) != 0;
+}
+
+ShaderProgram Build(ShaderKind kind, ShaderFeatures features) {
+    std::string header = std::string("#version 300 es\nprecision highp float;\n") + kDefines[size_t(kind)];
+    if (Has(features, ShaderFeature::Cutout)) header += "#define CUTOUT\n";
+    if (Has(features, ShaderFeature::Look)) header += "#define LOOK\n";
+    if (Has(features, ShaderFeature::Fog)) header += "#define FOG\n";
+    if (Has(features, ShaderFeature::Shadows)) header += "#define SHADOWS\n";
     const uint32_t vertex = Compile(GL_VERTEX_SHADER, header + kVertexSource);
     const uint32_t fragment = Compile(GL_FRAGMENT_SHADER, header + kFragmentSource);
     ShaderProgram built;
@@ -200,7 +213,6 @@ ShaderProgram Build(ShaderKind kind, bool cuts) {
     u.transparency = at("u_transparency");
     u.blood = at("u_blood");
     u.bloodColor = at("u_bloodColor");
-    u.hasLook = at("u_hasLook");
     u.lightDirection = at("u_lightDirection");
     u.lightColor = at("u_lightColor");
     u.ambient = at("u_ambient");
@@ -233,9 +245,10 @@ ShaderKind ShaderLibrary::KindOf(std::string_view shaderName) {
     return ShaderKind::Lit;
 }
 
-const ShaderProgram& ShaderLibrary::Get(ShaderKind kind, bool cuts) {
-    ShaderProgram& program = programs[2 * size_t(kind) + size_t(cuts)];
-    if (!program.program) program = Build(kind, cuts);
+const ShaderProgram& ShaderLibrary::Get(ShaderKind kind, ShaderFeatures features) {
+    features &= kShaderVariants - 1;
+    ShaderProgram& program = programs[kShaderVariants * size_t(kind) + features];
+    if (!program.program) program = Build(kind, features);
     return program;
 }
 

@@ -18,6 +18,17 @@ enum class ShaderKind : uint8_t {
     Count
 };
 
+/// What a program of one kind leaves in or out, as bits. A variant without a feature lacks its code altogether: a
+/// software rasteriser runs both sides of a branch for every pixel, even where the branch is the same for a whole draw.
+enum class ShaderFeature : uint8_t {
+    Cutout = 1,   ///< Leaves out pixels below the cut-off opacity.
+    Look = 2,     ///< The materials' extra look: a zombie's lower part, a tint, blood, darkening and fading.
+    Fog = 4,      ///< Fog by distance from the eye.
+    Shadows = 8,  ///< The sun's shadows.
+};
+using ShaderFeatures = uint8_t;
+inline constexpr size_t kShaderVariants = 16;
+
 /// Where a program's values go; -1 for one that it does not read.
 struct ShaderUniforms {
     int model = -1;
@@ -38,7 +49,6 @@ struct ShaderUniforms {
     int transparency = -1;
     int blood = -1;
     int bloodColor = -1;
-    int hasLook = -1;
     int lightDirection = -1;
     int lightColor = -1;
     int ambient = -1;
@@ -64,14 +74,14 @@ class ShaderLibrary {
 public:
     /// The program of a material's shader; an unknown name is drawn as "Lit", with a warning.
     ShaderKind KindOf(std::string_view shaderName);
-    /// `cuts` for a program that leaves out pixels below the cut-off opacity, which the others skip so that hidden
-    /// pixels are rejected before shading.
-    const ShaderProgram& Get(ShaderKind kind, bool cuts = false);
+    /// The variant with `features` (bits of `ShaderFeature`). Only programs that cut out pixels lose the early
+    /// rejection of hidden pixels before shading.
+    const ShaderProgram& Get(ShaderKind kind, ShaderFeatures features = 0);
     /// Forgets programs of an earlier device.
     void Refresh(uint64_t generation);
 
 private:
-    std::array<ShaderProgram, 2 * size_t(ShaderKind::Count)> programs{};
+    std::array<ShaderProgram, kShaderVariants * size_t(ShaderKind::Count)> programs{};
     uint64_t generation = 0;
     std::vector<std::string> unknownNames;  ///< Warned about once each.
 };
