@@ -16,7 +16,7 @@
 #include "core/level/EnumUti.h"
 #include "core/level/LevelDifficulty.h"
 #include "core/level/LevelManager.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "pickups/collect/Collector.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavMeshAgent.h"

@@ -7,7 +7,7 @@
 #include "characters/Character.h"
 #include "core/data/DataLevel.h"
 #include "core/flow/GameManager.h"
-#include "core/services/SimplePool.h"
+#include "core/shared/SimplePool.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
 

@@ -20,7 +20,7 @@
 #include "content/weapons/Hazards.h"
 #include "content/weapons/WeaponPickers.h"
 #include "core/flow/GameManager.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 

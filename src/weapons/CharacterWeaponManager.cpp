@@ -4,7 +4,7 @@
 
 #include "characters/Character.h"
 #include "characters/look/SkinChanger.h"
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 #include "platform/scene/GameObject.h"
 #include "weapons/Weapon.h"
 #include "weapons/WeaponUser.h"

@@ -10,7 +10,7 @@
 #include "characters/look/SkinChanger.h"
 #include "core/audio/SoundManager.h"
 #include "core/level/EnumUti.h"
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"

@@ -1,6 +1,6 @@
 #include "weapons/HammerWeaponUser.h"
 
-#include "core/services/Logger.h"
+#include "core/shared/Logger.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 

@@ -9,8 +9,8 @@
 
 #include "characters/Character.h"
 #include "characters/Health.h"
-#include "core/services/EventBroker.h"
-#include "core/services/SimplePool.h"
+#include "core/shared/EventBroker.h"
+#include "core/shared/SimplePool.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"

@@ -4,7 +4,7 @@
 #include "characters/look/SkinChanger.h"
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManager.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleContainer.h"
 #include "platform/navigation/NavMesh.h"

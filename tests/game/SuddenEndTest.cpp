@@ -38,7 +38,8 @@ constexpr std::array<std::chrono::microseconds, 7> kKillDelays{
 /// killed as a device kills a game.
 class GameProcess {
 public:
-    explicit GameProcess(const std::filesystem::path& data) {
+    /// `extra` are further arguments of the program.
+    explicit GameProcess(const std::filesystem::path& data, const char* extra = nullptr) {
         int toGame[2];
         int fromGame[2];
         if (pipe(toGame) != 0 || pipe(fromGame) != 0) throw std::runtime_error("no pipes");
@@ -49,7 +50,7 @@ public:
             dup2(toGame[0], STDIN_FILENO);
             dup2(fromGame[1], STDOUT_FILENO);
             for (int end : {toGame[0], toGame[1], fromGame[0], fromGame[1]}) close(end);
-            execl(program.c_str(), program.c_str(), "--data", folder.c_str(), static_cast<char*>(nullptr));
+            execl(program.c_str(), program.c_str(), "--data", folder.c_str(), extra, static_cast<char*>(nullptr));
             _exit(127);
         }
         close(toGame[0]);
@@ -94,6 +95,18 @@ public:
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         child = 0;
+    }
+    /// Sends `signal` and waits up to `patience` for the program to end; answers the signal that ended it, or 0.
+    int EndWith(int signal, std::chrono::seconds patience) {
+        kill(child, signal);
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        int status = 0;
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) return 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        child = 0;
+        return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     }
 
 private:
@@ -140,6 +153,16 @@ std::optional<Offer> FirstOffer(playtest::Driver& driver) {
 
 // The game killed at moments around a purchase for coins: each next start reaches the lobby, and the purchase is
 // whole (the coins gone and the item owned) or not made at all, never half.
+TEST(SuddenEndTest, AStopSignalEndsTheProgramThatDraws) {
+    // The video library would turn the signal into a quit event that only the windowed game looks for.
+    for (int signal : {SIGTERM, SIGINT}) {
+        TempFolder data;
+        GameProcess game(data.Path(), "--picture");
+        ASSERT_TRUE(game.Ask("step 5").is_object());
+        EXPECT_EQ(game.EndWith(signal, std::chrono::seconds(20)), signal);
+    }
+}
+
 TEST(SuddenEndTest, AKillAroundAPurchaseLeavesItWholeOrUnmade) {
     TempFolder data;
     {

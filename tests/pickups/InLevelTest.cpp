@@ -39,8 +39,9 @@ using nlohmann::ordered_json;
 
 /// Frames that any one step of the road may take.
 constexpr int kPatienceFrames = 60 * 20;
-/// Frames for a pickup under the player to be taken.
+/// Frames for a pickup under the player to be taken, and the most that a taken pickup of the level takes to come back.
 constexpr int kTakeFrames = 5;
+constexpr int kRespawnFrames = 60 * 30;
 
 /// The first level of a fresh install, played by moving the player onto the placed pickups and letters.
 class InLevelTest : public ::testing::Test {
@@ -89,6 +90,13 @@ protected:
         driver.Step(kTakeFrames);
     }
 
+    /// As `TakeWithPlayer`, once the pickup lies in the level: one that a passer-by took before the others were held
+    /// still comes back in its time.
+    void TakeWhenBack(const Collectible& pickup) {
+        for (int frame = 0; frame < kRespawnFrames && !pickup.IsAlive(); ++frame) driver.Step(1);
+        TakeWithPlayer(pickup);
+    }
+
     /// The live letters lying in the level.
     static std::vector<Collectible*> Letters() {
         std::vector<Collectible*> letters;
@@ -105,7 +113,7 @@ protected:
 };
 
 TEST_F(InLevelTest, EachEffectStartsShowsAndEndsOnThePlayer) {
-    // The others stand where they are, so that none takes a pickup before the player comes for it.
+    // The others stand where they are, so that none takes a pickup before the player comes for it again.
     for (const auto& body : game::LevelManager::Instance()->Characters()) {
         if (body && !body->IsPlayer()) body->BeginReTransform();
     }
@@ -113,7 +121,7 @@ TEST_F(InLevelTest, EachEffectStartsShowsAndEndsOnThePlayer) {
     game::Collector& store = player.GetCollector();
     const float baseSpeed = player.Speed();
 
-    TakeWithPlayer(Placed("speed"));
+    TakeWhenBack(Placed("speed"));
     EXPECT_FLOAT_EQ(store.GetResource(CollectibleType::Speed), 6.f);
     EXPECT_FLOAT_EQ(player.Speed(), baseSpeed + 6.f);
     EXPECT_FALSE(Placed("speed").IsAlive()) << "a taken pickup hides";
@@ -124,7 +132,7 @@ TEST_F(InLevelTest, EachEffectStartsShowsAndEndsOnThePlayer) {
     driver.Step(60 * 7);
     EXPECT_FLOAT_EQ(player.Speed(), baseSpeed);
 
-    TakeWithPlayer(Placed("shield"));
+    TakeWhenBack(Placed("shield"));
     ASSERT_TRUE(player.protectionBarrier);
     EXPECT_TRUE(player.protectionBarrier->IsActiveSelf());
     EXPECT_FALSE(player.CanDie());
@@ -148,7 +156,7 @@ TEST_F(InLevelTest, EachEffectStartsShowsAndEndsOnThePlayer) {
     ASSERT_FALSE(body.empty());
     const auto before = body.front()->Materials();
     const auto handsBefore = body.back()->Materials();
-    TakeWithPlayer(Placed("invisibility"));
+    TakeWhenBack(Placed("invisibility"));
     EXPECT_GT(store.GetResource(CollectibleType::Invisible), 0.f);
     for (platform::Renderer* renderer : body) {
         ASSERT_EQ(renderer->Materials().size(), 1u);
@@ -160,7 +168,7 @@ TEST_F(InLevelTest, EachEffectStartsShowsAndEndsOnThePlayer) {
     EXPECT_EQ(body.back()->Materials(), handsBefore) << "the hands' looks come back";
     EXPECT_TRUE(player.CanDie());
 
-    TakeWithPlayer(Placed("quiet"));
+    TakeWhenBack(Placed("quiet"));
     EXPECT_FLOAT_EQ(store.GetResource(CollectibleType::ReduceDetectRange), 6.f);
     driver.Step(60 * 12 + 10);
     EXPECT_FLOAT_EQ(store.GetResource(CollectibleType::ReduceDetectRange), 0.f);

@@ -13,7 +13,7 @@
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
 #include "core/level/LevelResult.h"
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 #include "pickups/aids/MinimapIconManager.h"
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleParameter.h"

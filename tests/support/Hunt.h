@@ -4,24 +4,29 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "characters/Character.h"
+#include "characters/Role.h"
+#include "characters/look/SkinChanger.h"
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
 #include "playtest/Driver.h"
 
 namespace test {
 
+/// Whether a killer of that role throws or spits at its victims from afar.
+inline bool IsRanged(std::string_view role) {
+    return role == "Thrower" || role.starts_with("RangedZombie");
+}
+
 /// The killer that a player who wants to meet one heads for, from the driver's `state`: the first living killer that
 /// strikes from close by, or else the first living killer at all (a thrower next to its victim barely hurts it);
 /// null when no killer lives.
 inline const nlohmann::ordered_json* KillerToMeet(const nlohmann::ordered_json& state) {
-    const auto isRanged = [](const nlohmann::ordered_json& body) {
-        const std::string role = body["role"];
-        return role == "Thrower" || role.starts_with("RangedZombie");
-    };
+    const auto isRanged = [](const nlohmann::ordered_json& body) { return IsRanged(body["role"].get<std::string>()); };
     const nlohmann::ordered_json* target = nullptr;
     for (const nlohmann::ordered_json& body : state["characters"]) {
         if (body["human"] == true || body["alive"] == false) continue;
@@ -76,13 +81,28 @@ struct Hunt {
         driver.Step(1);
     }
 
-    /// The player's own side holds its fire, so that the killers live to meet the player. The player looks at the
+    /// The player's own side holds its fire, so that the killers live to meet the player, and when only killers that
+    /// throw live, one of the humans turns into one that strikes by touch. The player looks at the
     /// ground, then holds the stick ahead and steers toward `KillerToMeet` for at most `frames` frames, until the match
     /// is decided or no killer lives; turns aside when the walk is stuck. Answers the state after the stick is let go.
     static nlohmann::ordered_json UntilDecided(playtest::Driver& driver, int frames) {
         using nlohmann::ordered_json;
+        game::Character* turned = nullptr;
+        bool isStrikerAlive = false;
         for (const auto& body : game::LevelManager::Instance()->Characters()) {
-            if (body && !body->IsPlayer() && game::EnumUti::IsHuman(body->GetRole())) body->SetCanKill(false);
+            if (!body || body->IsPlayer() || !body->IsAlive()) continue;
+            if (game::EnumUti::IsHuman(body->GetRole())) {
+                body->SetCanKill(false);
+                turned = body.Get();
+            } else {
+                isStrikerAlive = isStrikerAlive || !IsRanged(game::ToString(body->GetRole()));
+            }
+        }
+        // A killer that throws barely hurts a victim next to it: when no other lives, one of the humans turns into a
+        // killer that strikes by touch, as the killers' victims do.
+        if (!isStrikerAlive && turned) {
+            if (game::SkinChanger* skin = turned->GetSkinChanger()) skin->ChangeWeapon(game::Role::ZombieE);
+            turned->SetRole(game::Role::ZombieE);
         }
         LookAtTheGround(driver);
         driver.Touch(1, platform::TouchPhase::Began, kStick);

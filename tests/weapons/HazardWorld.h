@@ -5,11 +5,11 @@
 
 #include "characters/look/SkinChanger.h"
 #include "core/Layers.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/GameObject.h"
 #include "weapons/CombatWorld.h"
-#include "weapons/pickup/WeaponPicker.h"
+#include "weapons/pickers/WeaponPicker.h"
 
 namespace test {
 

@@ -5,7 +5,7 @@
 #include "characters/Health.h"
 #include "characters/control/PlayerController.h"
 #include "core/input/TouchButton.h"
-#include "core/services/SimplePool.h"
+#include "core/shared/SimplePool.h"
 #include "platform/scene/GameObject.h"
 #include "weapons/BowWeaponUser.h"
 #include "weapons/CombatWorld.h"

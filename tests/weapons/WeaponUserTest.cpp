@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "platform/scene/GameObject.h"
 #include "weapons/CombatWorld.h"
 #include "weapons/HammerWeaponUser.h"

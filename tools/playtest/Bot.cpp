@@ -41,7 +41,7 @@
 #include "weapons/ZombieWeapon.h"
 #include "weapons/data/ConeFOVData.h"
 #include "weapons/data/GunData.h"
-#include "weapons/pickup/WeaponPicker.h"
+#include "weapons/pickers/WeaponPicker.h"
 
 namespace playtest {
 

@@ -28,7 +28,7 @@
 #include "core/flow/GameManager.h"
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "platform/media/Picture.h"
 #include "platform/outside/CallLog.h"
 #include "platform/outside/LocalGallery.h"

@@ -64,6 +64,7 @@ void Monkey::MaybeReturn() {
     const content::GameSettings& settings = content::GameSettings::Get();
     const int tutorials = int(settings.tutorialLevels.size());
     const int normals = int(settings.normalLevels.size());
+    if (tutorials + normals < 2) return;  // no level but the first
     // A level after the first lesson, the later lessons first and then the normal levels, in turn over the odd seeds,
     // so that a run of seeds covers them all.
     const int at = 1 + int(driver->Options().seed / 2 % uint64_t(tutorials + normals - 1));

@@ -2,7 +2,7 @@
 
 #include "characters/Character.h"
 #include "characters/CharacterAction.h"
-#include "core/services/SimplePool.h"
+#include "core/shared/SimplePool.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"

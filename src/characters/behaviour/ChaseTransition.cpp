@@ -5,7 +5,7 @@
 #include "core/flow/GameManager.h"
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 #include "pickups/collect/Collector.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/GameObject.h"

@@ -4,7 +4,7 @@
 #include "characters/behaviour/ChaseTransition.h"
 #include "characters/behaviour/ZombieRangeAttackBehaviour.h"
 #include "core/level/EnumUti.h"
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"

@@ -3,7 +3,7 @@
 #include "characters/Character.h"
 #include "core/input/TouchButton.h"
 #include "core/level/EnumUti.h"
-#include "core/services/Yielders.h"
+#include "core/shared/Yielders.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 

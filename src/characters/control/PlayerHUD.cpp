@@ -6,7 +6,7 @@
 #include "characters/Health.h"
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/SpriteImage.h"
 #include "platform/widgets/Text.h"

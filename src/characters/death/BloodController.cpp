@@ -1,7 +1,7 @@
 #include "characters/death/BloodController.h"
 
 #include "core/flow/GameManager.h"
-#include "core/services/SimplePool.h"
+#include "core/shared/SimplePool.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"

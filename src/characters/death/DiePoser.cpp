@@ -5,7 +5,7 @@
 #include "characters/RoleData.h"
 #include "characters/death/BloodController.h"
 #include "characters/look/SkinChanger.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"

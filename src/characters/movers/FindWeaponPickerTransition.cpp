@@ -8,8 +8,8 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
 #include "weapons/CharacterWeaponManager.h"
-#include "weapons/pickup/WeaponPicker.h"
-#include "weapons/pickup/WeaponPickerManager.h"
+#include "weapons/pickers/WeaponPicker.h"
+#include "weapons/pickers/WeaponPickerManager.h"
 
 namespace game {
 

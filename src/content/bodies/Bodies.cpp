@@ -57,6 +57,8 @@ constexpr std::pair<Vec3, float> kDecalPools[] = {
     {{0.f, 0.f, 0.f}, 1.6f}, {{0.6f, 0.001f, 0.3f}, 0.8f}, {{-0.4f, 0.002f, -0.5f}, 0.6f}};
 /// The body template of the `NextBot`, the only one that wears a picture face.
 constexpr int kNextBotBody = 1;
+/// The part of every body that carries its drawn face.
+constexpr std::string_view kFacePart = "Face";
 /// Kilograms of each ragdoll bone.
 constexpr float kBoneMass = 5.f;
 /// Drag per second of each ragdoll bone's motion and turning, so that a fallen body comes to rest rather than rocks.
@@ -120,10 +122,10 @@ const std::vector<BodyEntry>& Bodies() {
             const Asset voice = item["voice"];
             const Asset voices = table["voices"];
             if (!voices.Has(voice.As<std::string>())) voice.Fail("is no voice of \"voices\"");
-            BodyEntry entry{Model::Load(item.Get<std::string>("model")),
-                            {},
-                            item.Get<float>("hat"),
-                            VoiceOf(voices[voice.As<std::string>()])};
+            Model model = Model::Load(item.Get<std::string>("model"));
+            // On a joint of its own the face has its own renderer, which skins leave alone.
+            if (const int face = model.Find(kFacePart); face >= 0) model.parts[size_t(face)].isJoint = true;
+            BodyEntry entry{std::move(model), {}, item.Get<float>("hat"), VoiceOf(voices[voice.As<std::string>()])};
             entry.scale = {item.Get<float>("height"), item.Get<float>("radius"), item.Get<float>("eyes")};
             cache.bodies.push_back(std::move(entry));
         }
@@ -245,9 +247,11 @@ TemplateOf<DiePoser> MakeDiePoser(int kind) {
         }
         poser->hitColliders.push_back({body.At("Spine").Require<Collider>(), kPoserHitForce, kPoserHitBend});
         auto& skin = body.Add<SkinChanger>();
+        std::vector<MeshRenderer*> renderers;
         body.ForEachInTree([&](GameObject& object) {
-            if (auto* renderer = object.Get<MeshRenderer>()) skin.bodyRenderers.emplace_back(*renderer);
+            if (auto* renderer = object.Get<MeshRenderer>()) renderers.push_back(renderer);
         });
+        AddSkinRenderers(skin, body, renderers);
         skin.hatParentPosition = body.At("Head");
         poser->skinCharacterControllers.emplace_back(skin);
         poser->bloodControllers.emplace_back(BloodTemplate().Instantiate(&root).Require<BloodController>());
@@ -347,6 +351,14 @@ const std::vector<Template>& BodyTemplates() {
         for (int index = 0; index < int(Bodies().size()); ++index) cache.bodyTemplates.push_back(MakeBody(index));
     }
     return cache.bodyTemplates;
+}
+
+void AddSkinRenderers(SkinChanger& look, GameObject& body, const std::vector<MeshRenderer*>& renderers) {
+    look.bodyRenderers.emplace_back(body.CreateChild("PlainLook").Add<MeshRenderer>());
+    const GameObject* face = body.Find(kFacePart);
+    for (MeshRenderer* renderer : renderers) {
+        if (!face || !renderer->Node().IsBelow(*face)) look.bodyRenderers.emplace_back(*renderer);
+    }
 }
 
 BodyLayout LayoutOf(GameObject& root) {

@@ -18,6 +18,7 @@ class MeshRenderer;
 
 namespace game {
 class RoleData;
+class SkinChanger;
 }  // namespace game
 
 namespace content {
@@ -76,6 +77,10 @@ struct BodyLayout {
 };
 /// The layout of a copy of one of `BodyTemplates`; a root that is none is an error.
 BodyLayout LayoutOf(GameObject& root);
+/// Hands a body's look the renderers that it colours and dresses in skins: first an empty one, as the body that only
+/// the plain look shows (these bodies wear their plain look below the skin), then `renderers` but the face's, which a
+/// skin would paint over.
+void AddSkinRenderers(game::SkinChanger& look, GameObject& body, const std::vector<MeshRenderer*>& renderers);
 
 /// The role data assets, indexed by role value; each is read from its file in "roles/".
 std::vector<std::shared_ptr<game::RoleData>> RoleDataTable();

@@ -132,7 +132,7 @@ void AddCharacterParts(GameObject& root, int bodyIndex, float eyeHeight) {
     auto& look = root.Add<SkinChanger>();
     look.hatParentPosition = layout.hatPoint;
     look.roleWeaponParent = {layout.weaponHolder};
-    for (MeshRenderer* renderer : layout.thirdPersonRenderers) look.bodyRenderers.emplace_back(renderer);
+    AddSkinRenderers(look, *layout.body, layout.thirdPersonRenderers);
     look.SetCharacter(character);
     character.skinChanger = look;
     // The clips' hit frame reaches the held weapon through the animator's own object.

@@ -60,25 +60,31 @@ struct MeshData {
     }
 };
 
-/// A lit material of a surface's colour or, when the theme paints one, of its texture as it is painted; `shade`
-/// darkens either.
-platform::MaterialPtr Surface(const Color& color, const std::optional<Asset>& recipe, float shade = 1.f) {
+/// The theme's painting of a surface, or null when it paints none. Drawn, never read back, so only the device keeps it.
+platform::TexturePtr SurfaceTexture(const std::optional<Asset>& recipe) {
+    if (!recipe) return nullptr;
+    auto texture = std::make_shared<platform::Texture>(DrawTexture(*recipe), platform::TextureFilter::Linear,
+                                                       platform::TextureWrap::Repeat);
+    texture->LeavePixelsToDevice();
+    return texture;
+}
+
+/// A lit material of a surface's colour or, when the theme paints one, of its `texture`; `shade` darkens either.
+platform::MaterialPtr Surface(const Color& color, const platform::TexturePtr& texture, float shade = 1.f) {
     auto material = std::make_shared<platform::Material>("Lit");
-    const Color tint = recipe ? colors::kWhite : color;
+    const Color tint = texture ? colors::kWhite : color;
     material->SetMainColor(Color(Vec3(tint) * shade, tint.a));
-    if (recipe) {
-        material->SetMainTexture(std::make_shared<platform::Texture>(
-            DrawTexture(*recipe), platform::TextureFilter::Linear, platform::TextureWrap::Repeat));
-    }
+    if (texture) material->SetMainTexture(texture);
     return material;
 }
 
-/// The floor's material, then one per height of raised ground, every other one a shade darker.
+/// The floor's material, then one per height of raised ground, every other one a shade darker; the heights share
+/// one painting.
 std::vector<platform::MaterialPtr> GroundMaterials(const Theme& theme) {
-    std::vector<platform::MaterialPtr> materials = {Surface(theme.floor, theme.floorTexture)};
+    std::vector<platform::MaterialPtr> materials = {Surface(theme.floor, SurfaceTexture(theme.floorTexture))};
+    const platform::TexturePtr step = SurfaceTexture(theme.stepTexture);
     for (int steps = 1; steps <= LevelLook::kStepLevels; ++steps) {
-        materials.push_back(
-            Surface(theme.step, theme.stepTexture, steps % 2 == 0 ? LevelLook::kAlternateStepShade : 1.f));
+        materials.push_back(Surface(theme.step, step, steps % 2 == 0 ? LevelLook::kAlternateStepShade : 1.f));
     }
     return materials;
 }
@@ -88,7 +94,8 @@ std::vector<platform::MaterialPtr> GroundMaterials(const Theme& theme) {
 LevelLook::LevelLook(const Theme& theme)
     : theme(theme),
       groundMaterials(GroundMaterials(theme)),
-      wallMaterials{Surface(theme.wall, theme.wallTexture), Surface(theme.cover, theme.coverTexture)},
+      wallMaterials{Surface(theme.wall, SurfaceTexture(theme.wallTexture)),
+                    Surface(theme.cover, SurfaceTexture(theme.coverTexture))},
       sky(std::make_shared<platform::Material>("Sky")) {
     sky->SetColor("_TopColor", theme.skyTop);
     sky->SetColor("_HorizonColor", theme.skyHorizon);

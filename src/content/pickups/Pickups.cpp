@@ -11,7 +11,7 @@
 #include "content/pickups/PickupLooks.h"
 #include "core/Layers.h"
 #include "core/flow/GameManager.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleParameter.h"
 #include "pickups/collect/PanicCollectible.h"

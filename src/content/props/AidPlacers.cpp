@@ -5,7 +5,7 @@
 #include "content/kit/ModelBuilder.h"
 #include "core/Layers.h"
 #include "core/level/LevelManager.h"
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 #include "pickups/aids/Compass.h"
 #include "pickups/aids/Indicator.h"
 #include "pickups/aids/Observe.h"

@@ -6,7 +6,7 @@
 #include "content/master/MasterParts.h"
 #include "core/Layers.h"
 #include "core/level/LevelManager.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "pickups/popup/Ambusher.h"
 #include "pickups/popup/PortalOpener.h"
 #include "pickups/popup/Teaser.h"

@@ -58,6 +58,9 @@ const Vec3 kPreviewEye{0.f, 2.3f, 10.f};
 /// left, so that its pet has room on the right.
 const Vec3 kPreviewSpot{0.45f, 0.f, 0.f};
 constexpr float kPreviewFieldOfView = 34.f;
+/// Degrees that the preview body is turned from facing the camera, and its pets from the body.
+constexpr float kPreviewTurn = 15.f;
+constexpr float kPetTurn = 20.f;
 /// Pixels of the preview's picture; the shape of its frame on the screen.
 const Vec2i kPreviewPixels{400, 740};
 /// Where the preview pet stands beside the character.
@@ -344,17 +347,29 @@ void BuildEventShop(GameObject& parent, UiController& ui) {
     StartHidden::Add(*root);
 }
 
+/// Keeps the stage on the layer that only its camera draws: hats, faces and pets put on after it was built come in on
+/// the default layer, where the preview would not show them.
+class PreviewLayer : public platform::Component {
+private:
+    void LateUpdate() override {
+        Node().ForEachInTree([](GameObject& object) {
+            if (object.Layer() != layers::kPreview) object.SetLayer(layers::kPreview);
+        });
+    }
+};
+
 /// The preview character on its stage, with the camera that draws it into the shop's frame.
 void BuildPreview(platform::Scene& scene, const platform::TemplateOf<Character>& bodyTemplate, ShopCharacter& shop) {
     GameObject& stage = scene.Create("ShopPreview");
     stage.SetPosition(kPreviewStage);
     Character& body = bodyTemplate.Instantiate(&stage);
     body.Node().SetLocalPosition(kPreviewSpot);
-    body.Node().SetLocalRotation(Euler(0.f, 180.f, 0.f));
+    // Bodies face +z, towards the camera, turned a little so that hats and faces show their shape.
+    body.Node().SetLocalRotation(Euler(0.f, kPreviewTurn, 0.f));
     shop.skinChanger = body.GetSkinChanger();
     GameObject& pets = stage.CreateChild("Pets", kPetSpot);
     pets.SetLocalScale(Vec3(kPetScale));
-    pets.SetLocalRotation(Euler(0.f, 200.f, 0.f));
+    pets.SetLocalRotation(Euler(0.f, kPreviewTurn + kPetTurn, 0.f));
     shop.transPets = pets;
 
     const auto picture = std::make_shared<platform::Texture>(platform::Image(kPreviewPixels.x, kPreviewPixels.y));
@@ -367,6 +382,7 @@ void BuildPreview(platform::Scene& scene, const platform::TemplateOf<Character>&
     camera.SetCullingMask(platform::MaskOf(layers::kPreview));
     camera.SetTargetTexture(picture);
     stage.ForEachInTree([](GameObject& object) { object.SetLayer(layers::kPreview); });
+    stage.Add<PreviewLayer>();
 
     if (GameObject* frame = shop.Node().Find("Preview")) {
         auto* image = frame->Get<platform::RawImage>();

@@ -7,7 +7,7 @@
 #include "core/Layers.h"
 #include "core/audio/SoundManager.h"
 #include "core/flow/GameManager.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleParameter.h"
 #include "pickups/props/AutoDestructorFX.h"

@@ -5,7 +5,7 @@
 #include "core/PlatformTypes.h"
 #include "core/audio/TypeSoundIngame.h"
 #include "core/level/LevelResult.h"
-#include "core/services/Singleton.h"
+#include "core/shared/Singleton.h"
 #include "platform/scene/Ref.h"
 #include "ui/ingame/Congratulation.h"
 

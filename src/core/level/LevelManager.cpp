@@ -15,8 +15,8 @@
 #include "core/level/EnumUti.h"
 #include "core/level/LevelDifficulty.h"
 #include "core/level/detail/CastPlan.h"
-#include "core/services/EventBroker.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/EventBroker.h"
+#include "core/shared/PrefabStorage.h"
 #include "core/util/ListUlti.h"
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleContainer.h"
@@ -38,7 +38,7 @@
 #include "ui/screens/UiMainLobby.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/breakable/BreakableObject.h"
-#include "weapons/pickup/WeaponPickerManager.h"
+#include "weapons/pickers/WeaponPickerManager.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "characters/Character.h"
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 

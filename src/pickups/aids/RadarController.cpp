@@ -3,7 +3,7 @@
 #include "characters/Character.h"
 #include "core/camera/CameraController.h"
 #include "core/flow/GameManager.h"
-#include "core/services/SimplePool.h"
+#include "core/shared/SimplePool.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/flow/GameManager.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "pickups/collect/Collectible.h"
 #include "platform/scene/GameObject.h"
 

@@ -5,14 +5,14 @@
 
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManager.h"
-#include "core/services/Logger.h"
+#include "core/shared/Logger.h"
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleContainer.h"
 #include "pickups/collect/CollectibleParameter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
-#include "weapons/pickup/WeaponPickerManager.h"
+#include "weapons/pickers/WeaponPickerManager.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/services/Logger.h"
+#include "core/shared/Logger.h"
 #include "pickups/collect/Collectible.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"

@@ -2,8 +2,8 @@
 
 #include "characters/Character.h"
 #include "core/camera/PerspectiveCamera.h"
-#include "core/services/PrefabStorage.h"
-#include "core/services/SimplePool.h"
+#include "core/shared/PrefabStorage.h"
+#include "core/shared/SimplePool.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/scene/GameObject.h"

@@ -8,7 +8,7 @@
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManager.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleContainer.h"
 #include "pickups/collect/CollectibleParameter.h"

@@ -1,6 +1,6 @@
 #include "pickups/props/AutoDestructor.h"
 
-#include "core/services/SimplePool.h"
+#include "core/shared/SimplePool.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 

@@ -1,6 +1,6 @@
 #include "pickups/props/AutoDestructorFX.h"
 
-#include "core/services/SimplePool.h"
+#include "core/shared/SimplePool.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,7 +1,7 @@
 #include "pickups/props/DoorController.h"
 
 #include "core/audio/SoundManager.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
-#include "core/services/Yielders.h"
+#include "core/shared/Yielders.h"
 #include "core/util/ListUlti.h"
 #include "pickups/quest/SideQuest.h"
 #include "platform/scene/GameObject.h"

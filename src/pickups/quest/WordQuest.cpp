@@ -1,6 +1,6 @@
 #include "pickups/quest/WordQuest.h"
 
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 #include "pickups/quest/LetterData.h"
 #include "pickups/quest/LetterSpawner.h"
 

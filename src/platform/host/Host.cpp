@@ -44,7 +44,8 @@ Host::Host(Application& application, const HostOptions& options) : application(a
                                                           .title = options.title,
                                                           .isResizable = true,
                                                           .isFullscreen = options.isFullscreen,
-                                                          .hasVsync = true});
+                                                          .hasVsync = true,
+                                                          .turnsStopSignalsIntoQuit = true});
     lastTick = SDL_GetPerformanceCounter();
 }
 

@@ -41,6 +41,7 @@ Graphics::Graphics(const GraphicsOptions& options) {
     // Without this an X11 display would give a desktop OpenGL context through GLX.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.turnsStopSignalsIntoQuit ? "0" : "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw GraphicsError(fmt::format("There is no display to draw on ({}).", SDL_GetError()));
     }

@@ -32,6 +32,8 @@ struct GraphicsOptions {
     bool isResizable = false;
     bool isFullscreen = false;
     bool hasVsync = false;  ///< Waits for the display between frames.
+    /// SIGINT and SIGTERM become a quit event, for a host that polls for one; otherwise they end the process as usual.
+    bool turnsStopSignalsIntoQuit = false;
 };
 
 /// The graphics device: an OpenGL ES 3.0 context on a window, which is invisible under `SDL_VIDEODRIVER=offscreen`.

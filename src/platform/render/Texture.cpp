@@ -9,7 +9,10 @@
 namespace platform {
 
 Texture::Texture(Image pixels, TextureFilter filter, TextureWrap wrap, bool mipmaps)
-    : pixels(std::move(pixels)), filter(filter), wrap(wrap), mipmaps(mipmaps) {}
+    : pixels(std::move(pixels)), filter(filter), wrap(wrap), mipmaps(mipmaps) {
+    width = this->pixels.width;
+    height = this->pixels.height;
+}
 
 Texture::~Texture() {
     // A name from an earlier device died with it.
@@ -18,13 +21,31 @@ Texture::~Texture() {
 
 void Texture::SetPixels(Image newPixels) {
     pixels = std::move(newPixels);
+    width = pixels.width;
+    height = pixels.height;
+    areOnDeviceOnly = false;
     ++version;
 }
 
 void Texture::WritePixels(const Image& patch, int x, int y) {
     const int left = std::max(x, 0), top = std::max(y, 0);
-    const int right = std::min(x + patch.width, pixels.width), bottom = std::min(y + patch.height, pixels.height);
+    const int right = std::min(x + patch.width, width), bottom = std::min(y + patch.height, height);
     if (left >= right || top >= bottom) return;
+    if (areOnDeviceOnly) {
+        if (!Graphics::IsOpen() || deviceGeneration != Graphics::Generation() || !isDeviceCopyWhole) return;
+        glBindTexture(GL_TEXTURE_2D, handle);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, patch.width);
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, left - x);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, top - y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, right - left, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                        patch.rgba.data());
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+        if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
     const size_t rowBytes = size_t(right - left) * 4;
     for (int row = top; row < bottom; ++row) {
         const auto* from = &patch.rgba[(size_t(row - y) * size_t(patch.width) + size_t(left - x)) * 4];
@@ -86,6 +107,11 @@ uint32_t Texture::DeviceHandle() const {
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     uploadedVersion = version;
     changedTop = changedBottom = 0;
+    isDeviceCopyWhole = !isEmpty;
+    if (leavesPixelsToDevice && !isEmpty) {
+        pixels = Image();
+        areOnDeviceOnly = true;
+    }
     return handle;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <tuple>
 
+#include "platform/render/Graphics.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Time.h"
 
@@ -19,13 +20,18 @@ struct AtlasState {
     using Key = std::tuple<char32_t, int, int>;
 
     int side = kFirstSide;
-    // The glyphs' only copy in main memory; each new glyph reaches the device as the few rows it changed.
-    std::unique_ptr<Texture> texture =
-        std::make_unique<Texture>(Image(kFirstSide, kFirstSide), TextureFilter::Linear, TextureWrap::Clamp, false);
+    // Once the device has the atlas, main memory keeps only the glyphs, and each new glyph goes to the device alone.
+    std::unique_ptr<Texture> texture = [] {
+        auto made =
+            std::make_unique<Texture>(Image(kFirstSide, kFirstSide), TextureFilter::Linear, TextureWrap::Clamp, false);
+        made->LeavePixelsToDevice();
+        return made;
+    }();
     std::map<Key, AtlasGlyph> placed;
     int shelfX = kGap, shelfY = kGap, shelfHeight = 0;
     uint64_t generation = 0;
     int64_t startFrame = -1;
+    uint64_t deviceGeneration = 0;
 
     void StartAgain() {
         // A frame that fills the atlas by itself needs more room than it has.
@@ -59,6 +65,11 @@ struct AtlasState {
 
 AtlasGlyph GlyphAtlas::Find(char32_t character, int pixelSize, int outlineRadius) {
     auto& state = AppState<AtlasState>();
+    if (Graphics::IsOpen() && state.deviceGeneration != Graphics::Generation()) {
+        // Glyphs left to an earlier device went with it.
+        if (state.texture->AreOnDeviceOnly()) state.StartAgain();
+        state.deviceGeneration = Graphics::Generation();
+    }
     const AtlasState::Key key{character, pixelSize, outlineRadius};
     if (const auto found = state.placed.find(key); found != state.placed.end()) return found->second;
     const Glyph& glyph =

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/level/LevelManager.h"
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/SpriteImage.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/services/Singleton.h"
+#include "core/shared/Singleton.h"
 #include "platform/scene/Routine.h"
 
 namespace game {

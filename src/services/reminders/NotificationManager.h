@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/services/Singleton.h"
+#include "core/shared/Singleton.h"
 #include "platform/outside/Notifications.h"
 #include "services/reminders/DataNotification.h"
 

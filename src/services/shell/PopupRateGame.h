@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/services/Singleton.h"
+#include "core/shared/Singleton.h"
 #include "platform/outside/StoreReview.h"
 #include "platform/scene/Routine.h"
 #include "platform/widgets/Sprite.h"

@@ -3,7 +3,7 @@
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManager.h"
 #include "core/level/LevelResult.h"
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 #include "platform/scene/GameObject.h"
 #include "services/ads/RewardedRequest.h"
 #include "ui/bonus/SuggestionHand.h"

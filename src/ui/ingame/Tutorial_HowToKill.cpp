@@ -3,7 +3,7 @@
 #include "core/flow/FSMState.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
-#include "core/services/Yielders.h"
+#include "core/shared/Yielders.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/PlatformTypes.h"
-#include "core/services/Singleton.h"
+#include "core/shared/Singleton.h"
 #include "platform/scene/Ref.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/flow/GameManager.h"
-#include "core/services/Yielders.h"
+#include "core/shared/Yielders.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/PlatformTypes.h"
-#include "core/services/Singleton.h"
+#include "core/shared/Singleton.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
 

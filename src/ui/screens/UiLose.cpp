@@ -3,7 +3,7 @@
 #include "core/audio/SoundManager.h"
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManager.h"
-#include "core/services/Yielders.h"
+#include "core/shared/Yielders.h"
 #include "core/util/Helper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"

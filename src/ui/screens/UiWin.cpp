@@ -6,7 +6,7 @@
 #include "core/data/Profile.h"
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManager.h"
-#include "core/services/Yielders.h"
+#include "core/shared/Yielders.h"
 #include "core/util/Helper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Preferences.h"

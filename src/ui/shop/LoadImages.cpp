@@ -10,7 +10,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/data/Profile.h"
 #include "core/flow/GameManager.h"
-#include "core/services/Logger.h"
+#include "core/shared/Logger.h"
 #include "platform/media/Picture.h"
 #include "platform/outside/Gallery.h"
 #include "platform/render/Texture.h"

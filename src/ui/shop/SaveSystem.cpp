@@ -6,7 +6,7 @@
 #include "characters/look/NextBotData.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/flow/GameManager.h"
-#include "core/services/Logger.h"
+#include "core/shared/Logger.h"
 #include "platform/media/Picture.h"
 #include "platform/render/Texture.h"
 #include "platform/widgets/Sprite.h"

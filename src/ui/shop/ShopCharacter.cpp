@@ -11,7 +11,7 @@
 #include "core/camera/CameraController.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/flow/GameManager.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Layers.h"
-#include "core/services/Yielders.h"
+#include "core/shared/Yielders.h"
 #include "pickups/collect/CollectibleParameter.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/Collider.h"

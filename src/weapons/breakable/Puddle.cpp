@@ -6,7 +6,7 @@
 
 #include "characters/Character.h"
 #include "core/level/LevelManager.h"
-#include "core/services/SimplePool.h"
+#include "core/shared/SimplePool.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"

@@ -2,8 +2,8 @@
 
 #include "characters/Character.h"
 #include "core/audio/SoundManager.h"
-#include "core/services/SimplePool.h"
-#include "core/services/Yielders.h"
+#include "core/shared/SimplePool.h"
+#include "core/shared/Yielders.h"
 #include "platform/render/Outline.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

@@ -5,7 +5,7 @@
 #include "characters/behaviour/CharacterFSM.h"
 #include "characters/behaviour/GunAttackBehaviour.h"
 #include "characters/behaviour/ZombieRangeAttackTransition.h"
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 #include "platform/scene/GameObject.h"
 #include "weapons/CombatWorld.h"
 #include "weapons/RaycastWeapon.h"

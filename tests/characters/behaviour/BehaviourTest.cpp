@@ -9,7 +9,7 @@
 #include "characters/behaviour/ChaseBehaviour.h"
 #include "characters/behaviour/PatrolBehaviour.h"
 #include "characters/behaviour/Transition.h"
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "characters/death/BloodController.h"
 #include "characters/look/LooksWorld.h"
-#include "core/services/SimplePool.h"
+#include "core/shared/SimplePool.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -19,7 +19,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManager.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioSource.h"

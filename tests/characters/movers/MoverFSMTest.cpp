@@ -12,8 +12,8 @@
 #include "platform/scene/GameObject.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/HazardWorld.h"
-#include "weapons/pickup/WeaponPickerDirectSpawner.h"
-#include "weapons/pickup/WeaponPickerManager.h"
+#include "weapons/pickers/WeaponPickerDirectSpawner.h"
+#include "weapons/pickers/WeaponPickerManager.h"
 
 namespace {
 

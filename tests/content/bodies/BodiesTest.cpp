@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 #include "characters/CharacterAction.h"
 #include "characters/Role.h"
 #include "characters/RoleData.h"
+#include "characters/look/SkinChanger.h"
 #include "content/KitTestSupport.h"
 #include "content/bodies/Bodies.h"
 #include "content/kit/Clips.h"
@@ -240,6 +242,31 @@ TEST_F(BodiesTest, AStandingBodyLooksAboutAndStretchesNowAndThenAndRunsAtOnce) {
             isBack = animator.CurrentState().IsName("Idle");
         }
         EXPECT_TRUE(isBack) << variant;
+    }
+}
+
+TEST_F(BodiesTest, ASkinHidesNoPartOfTheBodyAndLeavesTheFaceDrawn) {
+    for (int index = 0; index < content::kBodyTemplateCount; ++index) {
+        SCOPED_TRACE(content::BodyTemplates()[size_t(index)].Name());
+        GameObject& root = content::BodyTemplates()[size_t(index)].Instantiate();
+        const content::BodyLayout layout = content::LayoutOf(root);
+        const auto& renderers = root.Require<game::SkinChanger>().BodyRenderers();
+        ASSERT_GE(renderers.size(), 2u);
+        // The first one is shown only in the plain look; every other one takes the skin's texture.
+        const auto* plain = dynamic_cast<const platform::MeshRenderer*>(renderers.front().Get());
+        ASSERT_NE(plain, nullptr);
+        EXPECT_EQ(plain->GetMesh(), nullptr) << "a skin would hide a part of the body";
+        const GameObject& face = layout.body->At("Face");
+        size_t outside = 0;
+        for (const platform::MeshRenderer* renderer : layout.thirdPersonRenderers) {
+            if (!renderer->GetMesh()) continue;  // the plain look's and the hat point's stand-ins
+            const bool isFace = renderer->Node().IsBelow(face);
+            outside += isFace ? 0 : 1;
+            const bool isSkinned = std::any_of(renderers.begin() + 1, renderers.end(),
+                                               [&](const auto& entry) { return entry.Get() == renderer; });
+            EXPECT_EQ(isSkinned, !isFace) << renderer->Node().Parent()->name;
+        }
+        EXPECT_EQ(renderers.size(), outside + 1);
     }
 }
 

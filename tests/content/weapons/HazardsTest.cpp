@@ -18,8 +18,8 @@
 #include "weapons/breakable/Puddle.h"
 #include "weapons/breakable/Trap.h"
 #include "weapons/breakable/ZombieDisabler.h"
-#include "weapons/pickup/WeaponPickerManager.h"
-#include "weapons/pickup/WeaponPickerSpawner.h"
+#include "weapons/pickers/WeaponPickerManager.h"
+#include "weapons/pickers/WeaponPickerSpawner.h"
 
 namespace {
 

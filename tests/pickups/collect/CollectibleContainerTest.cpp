@@ -8,7 +8,7 @@
 #include "characters/Health.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/flow/GameManager.h"
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleContainer.h"
 #include "pickups/collect/CollectibleParameter.h"

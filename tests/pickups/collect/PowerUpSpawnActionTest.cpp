@@ -5,14 +5,14 @@
 
 #include "characters/CharacterWorld.h"
 #include "core/flow/GameFSM.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleParameter.h"
 #include "pickups/collect/Collector.h"
 #include "pickups/collect/PowerUpSpawnAction.h"
 #include "platform/physics/Collider.h"
-#include "weapons/pickup/WeaponPickerDirectSpawner.h"
-#include "weapons/pickup/WeaponPickerManager.h"
+#include "weapons/pickers/WeaponPickerDirectSpawner.h"
+#include "weapons/pickers/WeaponPickerManager.h"
 
 namespace test {
 namespace {

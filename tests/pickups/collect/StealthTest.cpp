@@ -5,7 +5,7 @@
 
 #include "characters/CharacterWorld.h"
 #include "characters/behaviour/CharacterFSM.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "pickups/collect/CollectibleResourceProcessor.h"
 #include "pickups/collect/Collector.h"
 #include "pickups/collect/StealthBox.h"

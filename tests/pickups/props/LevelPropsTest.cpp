@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/services/SimplePool.h"
+#include "core/shared/SimplePool.h"
 #include "pickups/popup/PortalOpener.h"
 #include "pickups/props/AutoDestructor.h"
 #include "pickups/props/AutoScrollUV.h"

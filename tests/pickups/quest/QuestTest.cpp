@@ -6,7 +6,7 @@
 
 #include "characters/CharacterWorld.h"
 #include "core/data/Profile.h"
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 #include "pickups/collect/Collectible.h"
 #include "pickups/collect/CollectibleParameter.h"
 #include "pickups/quest/KillQuest.h"

@@ -211,3 +211,39 @@ TEST_F(LightingTest, FogAndSkyFillTheDistance) {
 }
 
 }  // namespace
+
+TEST_F(MaterialTest, PixelsLeftToTheDeviceAreGivenUpInMemoryAndStillTakePatches) {
+    AddCamera();
+    auto picture =
+        std::make_shared<Texture>(Image(2, 2, colors::kRed), TextureFilter::Nearest, TextureWrap::Clamp, false);
+    picture->LeavePixelsToDevice();
+    auto material = std::make_shared<Material>("Unlit");
+    material->SetMainTexture(picture);
+    GameObject& object = GameObject::Create("picture");
+    object.SetPosition({0.f, 0.f, 2.f});
+    object.Add<MeshRenderer>(Mesh::Quad({4.f, 4.f}), material);
+    const auto quarters = [](const Image& frame) {
+        // Top left, top right, bottom left, bottom right, as the picture's pixels lie.
+        return std::vector<Color>{At(frame, 0.4f, 0.6f), At(frame, 0.6f, 0.6f), At(frame, 0.4f, 0.4f),
+                                  At(frame, 0.6f, 0.4f)};
+    };
+    EXPECT_FALSE(picture->AreOnDeviceOnly()) << "kept until the device has them";
+    EXPECT_THAT(quarters(Frame()), testing::Each(LooksLike(colors::kRed)));
+    EXPECT_TRUE(picture->AreOnDeviceOnly());
+    EXPECT_TRUE(picture->Pixels().IsEmpty());
+    EXPECT_EQ(picture->Width(), 2);
+    EXPECT_EQ(picture->Height(), 2);
+
+    // A patch clipped at the top and one wholly outside, as with pixels kept in memory.
+    Image patch(2, 2, colors::kGreen);
+    patch.SetPixel(1, 1, colors::kWhite);
+    picture->WritePixels(patch, 0, -1);
+    picture->WritePixels(patch, 5, 5);
+    EXPECT_THAT(quarters(Frame()), testing::ElementsAre(LooksLike(colors::kGreen), LooksLike(colors::kWhite),
+                                                        LooksLike(colors::kRed), LooksLike(colors::kRed)));
+
+    picture->SetPixels(Image(2, 2, colors::kYellow));
+    EXPECT_FALSE(picture->AreOnDeviceOnly());
+    EXPECT_THAT(picture->Pixels().Pixel(0, 0), LooksLike(colors::kYellow));
+    EXPECT_THAT(quarters(Frame()), testing::Each(LooksLike(colors::kYellow)));
+}

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/SpriteImage.h"

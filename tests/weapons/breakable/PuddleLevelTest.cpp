@@ -13,6 +13,8 @@ class PuddleLevelTest : public LevelPlay {};
 
 TEST_F(PuddleLevelTest, FootprintsFromTheFirstLevelsPuddleLieInThatLevelAndGoWithIt) {
     EnterMatch();
+    // The killers leave the player alone on its walk through the mud.
+    game::LevelManager::Instance()->canAIAttack = false;
     const std::vector<game::Puddle*> puddles = platform::Scenes().FindAll<game::Puddle>();
     ASSERT_FALSE(puddles.empty());
     game::Puddle& puddle = *puddles.front();

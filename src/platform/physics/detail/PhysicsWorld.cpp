@@ -275,10 +275,6 @@ PhysicsWorld& PhysicsWorld::Get() {
     return AppState<PhysicsWorld>();
 }
 
-bool PhysicsWorld::IsDormant(const Rigidbody& body) {
-    return body.IsKinematic() && !body.DetectsCollisions();
-}
-
 bool PhysicsWorld::IsQueryable(const ColliderProxy& proxy) {
     return proxy.isInBullet && (!proxy.attached || proxy.attached->DetectsCollisions());
 }
@@ -430,11 +426,6 @@ void PhysicsWorld::RefreshCollider(ColliderProxy& proxy) {
     Collider& collider = *proxy.collider;
     GameObject& node = collider.Node();
     proxy.isQueued = false;
-    if (!proxy.isInBullet && proxy.group == kFollowerGroup && !proxy.isShapeStale) {
-        // Still parked: its pose is taken when its body wakes, which refreshes it again.
-        Rigidbody* attached = collider.AttachedRigidbody();
-        if (attached && attached == proxy.attached && attached->proxy && IsDormant(*attached)) return;
-    }
 
     bool isRebuilt = false;
     const Vec3 scale = glm::abs(node.WorldScale());
@@ -452,14 +443,6 @@ void PhysicsWorld::RefreshCollider(ColliderProxy& proxy) {
     const bool isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
     proxy.hears = proxy.attached || isController;
     const int group = isController ? kControllerGroup : proxy.hears ? kFollowerGroup : kFixedGroup;
-    if (group == kFollowerGroup && IsDormant(*proxy.attached)) {
-        // Nothing meets or sees it: it waits outside Bullet, so that the limbs of the living cost no broadphase move.
-        if (proxy.isInBullet) world.removeCollisionObject(&proxy.object);
-        if (proxy.isInBullet || isRebuilt) QueueBodyShape(node);
-        proxy.isInBullet = false;
-        proxy.group = group;
-        return;
-    }
     if (!proxy.isInBullet || isRebuilt || group != proxy.group) {
         if (proxy.isInBullet) world.removeCollisionObject(&proxy.object);
         int flags = group == kFixedGroup ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -522,13 +505,6 @@ void PhysicsWorld::RefreshBodyShape(BodyProxy& proxy) {
     rigid.setWorldTransform(bodyPose);
     rigid.setInterpolationWorldTransform(bodyPose);
     proxy.isShapeStale = false;
-    if (IsDormant(body)) {
-        // Kept out of the world, as a follower that pushes nothing would be told no move of its own.
-        rigid.setLinearVelocity(btVector3(0.f, 0.f, 0.f));
-        rigid.setAngularVelocity(btVector3(0.f, 0.f, 0.f));
-        rigid.setIslandTag(-1);
-        return;
-    }
     world.addRigidBody(&rigid, kBodyGroup, BodyMask(body));
     if (!body.UsesGravity()) rigid.setGravity(btVector3(0.f, 0.f, 0.f));
     if (body.IsKinematic()) {

@@ -141,9 +141,6 @@ public:
 
     /// True for a collider that queries and triggers may see.
     static bool IsQueryable(const ColliderProxy& proxy);
-    /// True for a body that follows its node and that nothing meets: neither pushes nor queries reach it, so it and
-    /// its colliders wait outside Bullet.
-    static bool IsDormant(const Rigidbody& body);
     /// A trigger contact was seen in this step.
     void NoteTouch(Collider& one, Collider& other);
 

@@ -255,7 +255,6 @@ void FrameDrawer::DrawShadows(View& view) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.f, 4.f);
     const ShaderProgram& program = shaders.Get(ShaderKind::Depth);
@@ -268,8 +267,12 @@ void FrameDrawer::DrawShadows(View& view) {
             RenderWorld::Collect(*renderer, list, center);
         }
     }
+    // Of a closed one-sided body, the faces towards the sun are the nearest to it: those turned away would only cost
+    // the rasteriser.
+    flipsFaces = false;
     for (const DrawItem& item : list.items) {
         if (IsSeeThrough(item.material->Blend()) || !item.castsShadows) continue;
+        SetCulling(item.material->IsTwoSided());
         glUniformMatrix4fv(program.uniforms.model, 1, GL_FALSE, &item.model[0][0]);
         MeshBuffers::For(*item.mesh).Draw(item.subMesh);
     }

@@ -1,8 +1,8 @@
-#include "weapons/pickup/WeaponPickerRectangleSpawner.h"
+#include "weapons/pickers/WeaponPickerRectangleSpawner.h"
 
 #include <cmath>
 
-#include "core/services/Logger.h"
+#include "core/shared/Logger.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"

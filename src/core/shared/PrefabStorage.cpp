@@ -1,4 +1,4 @@
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 
 #include "platform/scene/Random.h"
 

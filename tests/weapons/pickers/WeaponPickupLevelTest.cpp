@@ -5,8 +5,8 @@
 #include "platform/scene/Scene.h"
 #include "weapons/LevelPlay.h"
 #include "weapons/WeaponUser.h"
-#include "weapons/pickup/WeaponPicker.h"
-#include "weapons/pickup/WeaponPickerManager.h"
+#include "weapons/pickers/WeaponPicker.h"
+#include "weapons/pickers/WeaponPickerManager.h"
 
 namespace test {
 namespace {

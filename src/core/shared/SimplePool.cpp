@@ -1,8 +1,8 @@
-#include "core/services/SimplePool.h"
+#include "core/shared/SimplePool.h"
 
 #include <algorithm>
 
-#include "core/services/PrefabStorage.h"
+#include "core/shared/PrefabStorage.h"
 #include "platform/scene/Application.h"
 
 namespace game {

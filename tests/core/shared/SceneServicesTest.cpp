@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/services/EventBroker.h"
-#include "core/services/ObjectPooling.h"
-#include "core/services/PrefabStorage.h"
-#include "core/services/SimplePool.h"
-#include "core/services/Singleton.h"
-#include "core/services/Yielders.h"
+#include "core/shared/EventBroker.h"
+#include "core/shared/ObjectPooling.h"
+#include "core/shared/PrefabStorage.h"
+#include "core/shared/SimplePool.h"
+#include "core/shared/Singleton.h"
+#include "core/shared/Yielders.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"

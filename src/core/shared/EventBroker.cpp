@@ -1,4 +1,4 @@
-#include "core/services/EventBroker.h"
+#include "core/shared/EventBroker.h"
 
 #include "platform/scene/GameObject.h"
 

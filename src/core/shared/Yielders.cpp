@@ -1,4 +1,4 @@
-#include "core/services/Yielders.h"
+#include "core/shared/Yielders.h"
 
 #include <cfenv>
 #include <cmath>

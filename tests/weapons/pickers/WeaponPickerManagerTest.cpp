@@ -8,10 +8,10 @@
 #include "platform/scene/Time.h"
 #include "weapons/HazardWorld.h"
 #include "weapons/WeaponUser.h"
-#include "weapons/pickup/WeaponPickerCircleSpawner.h"
-#include "weapons/pickup/WeaponPickerDirectSpawner.h"
-#include "weapons/pickup/WeaponPickerManager.h"
-#include "weapons/pickup/WeaponPickerRectangleSpawner.h"
+#include "weapons/pickers/WeaponPickerCircleSpawner.h"
+#include "weapons/pickers/WeaponPickerDirectSpawner.h"
+#include "weapons/pickers/WeaponPickerManager.h"
+#include "weapons/pickers/WeaponPickerRectangleSpawner.h"
 
 namespace {
 

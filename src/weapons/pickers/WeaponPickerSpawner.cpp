@@ -1,19 +1,19 @@
-#include "weapons/pickup/WeaponPickerSpawner.h"
+#include "weapons/pickers/WeaponPickerSpawner.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/Layers.h"
 #include "core/level/LevelManager.h"
-#include "core/services/Logger.h"
-#include "core/services/PrefabStorage.h"
+#include "core/shared/Logger.h"
+#include "core/shared/PrefabStorage.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "weapons/pickup/WeaponPicker.h"
+#include "weapons/pickers/WeaponPicker.h"
 
 namespace game {
 

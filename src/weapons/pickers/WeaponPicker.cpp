@@ -1,4 +1,4 @@
-#include "weapons/pickup/WeaponPicker.h"
+#include "weapons/pickers/WeaponPicker.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@
 #include "core/flow/GameManager.h"
 #include "core/level/EnumUti.h"
 #include "core/level/LevelManager.h"
-#include "core/services/SimplePool.h"
+#include "core/shared/SimplePool.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"

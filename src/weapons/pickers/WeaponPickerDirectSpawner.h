@@ -1,6 +1,6 @@
 #pragma once
 
-#include "weapons/pickup/WeaponPickerSpawner.h"
+#include "weapons/pickers/WeaponPickerSpawner.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "weapons/pickup/WeaponPickerDirectSpawner.h"
+#include "weapons/pickers/WeaponPickerDirectSpawner.h"
 
 #include "platform/scene/GameObject.h"
 

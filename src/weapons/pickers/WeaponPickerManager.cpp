@@ -1,17 +1,17 @@
-#include "weapons/pickup/WeaponPickerManager.h"
+#include "weapons/pickers/WeaponPickerManager.h"
 
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
 
-#include "core/services/SimplePool.h"
-#include "core/services/Yielders.h"
+#include "core/shared/SimplePool.h"
+#include "core/shared/Yielders.h"
 #include "core/util/ListUlti.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
-#include "weapons/pickup/WeaponPicker.h"
-#include "weapons/pickup/WeaponPickerSpawner.h"
+#include "weapons/pickers/WeaponPicker.h"
+#include "weapons/pickers/WeaponPickerSpawner.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "core/services/Singleton.h"
+#include "core/shared/Singleton.h"
 
 #include <cstdlib>
 #include <memory>

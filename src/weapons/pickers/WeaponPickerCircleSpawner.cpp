@@ -1,6 +1,6 @@
-#include "weapons/pickup/WeaponPickerCircleSpawner.h"
+#include "weapons/pickers/WeaponPickerCircleSpawner.h"
 
-#include "core/services/Logger.h"
+#include "core/shared/Logger.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
