@@ -275,8 +275,8 @@ TEST(BotQuestTest, CollectsTheQuestsLettersAndTheWordWinsTheLevel) {
 // The old mill's north-west house is shut by a door; a letter laid inside it draws the bot to the door, which opens
 // to its look up close, and in through the doorway onto the letter. The killers stand aside, out of the fight.
 TEST(BotQuestTest, OpensTheClosedDoorOnItsWayAndWalksThrough) {
-    const platform::Vec3 kInHouse{-41.f, 0.f, 41.f};
-    const platform::Vec3 kDoorway{-32.f, 0.f, 30.f};
+    const platform::Vec3 kInHouse{-61.5f, 0.f, 61.5f};
+    const platform::Vec3 kDoorway{-48.f, 0.f, 45.f};
     BotGame game(1);
     game.Run("pref DataLevel text " + std::string(kPastTheLessons));
     game.StartLevel();
@@ -287,7 +287,7 @@ TEST(BotQuestTest, OpensTheClosedDoorOnItsWayAndWalksThrough) {
     game::DoorController* door = nullptr;
     for (game::DoorController* each : platform::Scenes().FindAll<game::DoorController>()) {
         const platform::Vec3 at = each->Node().Position();
-        if (std::hypot(at.x - kDoorway.x, at.z - kDoorway.z) < 6.f) door = each;
+        if (std::hypot(at.x - kDoorway.x, at.z - kDoorway.z) < 8.f) door = each;
     }
     ASSERT_NE(door, nullptr);
     ASSERT_FALSE(door->IsOpen());

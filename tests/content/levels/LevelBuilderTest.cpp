@@ -34,8 +34,9 @@ std::optional<float> GroundBelow(const Vec3& point, int layer) {
 }
 
 /// World units that the physics engine's collision margin (0.04 by default) may add to a ray's hit on a box; the
-/// wider the box, the more of it shows.
-constexpr float kMargin = 0.04f;
+/// wider the box, the more of it shows: a ray near the end of the long edge wall of a large map lands up to 0.17 above
+/// it.
+constexpr float kMargin = 0.2f;
 
 MATCHER_P(AtHeight, height, fmt::format("a hit at height {}", height)) {
     return arg && std::abs(*arg - height) <= kMargin;
