@@ -104,16 +104,20 @@ LevelLook::LevelLook(const Theme& theme)
 
 void LevelLook::Dress(const Level& level, GameObject& ground, GameObject& walls) const {
     // Sub-meshes: ground and walls first, then cover, and raised ground by its height.
-    MeshData groundMesh, wallMesh;
+    // The floor at height 0 is a mesh of its own that casts no shadow: nothing lies under it, and on a software
+    // rasteriser it would fill the whole shadow map every frame.
+    MeshData floorMesh, groundMesh, wallMesh;
     for (const LevelBlock& block : level.Blocks()) {
         const bool isWall = block.kind == CellKind::Wall || block.kind == CellKind::Cover;
         const size_t steps = block.kind == CellKind::Step ? size_t(std::lround(block.box.max.y / level.stepHeight)) : 0;
         const size_t subMesh = block.kind == CellKind::Cover ? 1 : steps;
-        for (const Vec3& face : kFaces) {
-            (isWall ? wallMesh : groundMesh).AddFace(block.box, face, level.grid.CellSize(), subMesh);
-        }
+        MeshData& mesh = isWall ? wallMesh : block.kind == CellKind::Floor ? floorMesh : groundMesh;
+        for (const Vec3& face : kFaces) mesh.AddFace(block.box, face, level.grid.CellSize(), subMesh);
     }
     ground.Add<platform::MeshRenderer>(groundMesh.Make()).SetMaterials(groundMaterials);
+    ground.CreateChild(std::string(kFloor))
+        .Add<platform::MeshRenderer>(floorMesh.Make(), groundMaterials.front())
+        .SetCastsShadows(false);
     walls.Add<platform::MeshRenderer>(wallMesh.Make()).SetMaterials(wallMaterials);
 
     platform::RenderSettings::SetSky(sky);

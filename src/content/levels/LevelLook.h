@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "content/levels/Level.h"
@@ -18,13 +19,16 @@ class LevelLook {
 public:
     explicit LevelLook(const Theme& theme);
 
-    /// Gives a built level the look: one mesh for the ground and one for the walls and cover, each with a material
-    /// per kind of surface, and the sky, fog, ambient light and sun. Textures repeat once per cell. Each height of
-    /// raised ground is a shade apart from its neighbours, so that a stepped hill reads as terraces from afar.
     /// Heights of raised ground that a map can have, and the shade of every other one.
     static constexpr int kStepLevels = 9;
     static constexpr float kAlternateStepShade = 0.78f;
+    /// The child of the ground that holds the floor at height 0.
+    static constexpr std::string_view kFloor = "Floor";
 
+    /// Gives a built level the look: one mesh for the raised ground, one for the floor on a child `kFloor` of the
+    /// ground, and one for the walls and cover, each with a material per kind of surface; and the sky, fog, ambient
+    /// light and sun. Textures repeat once per cell. Each height of raised ground is a shade apart from its
+    /// neighbours, so that a stepped hill reads as terraces from afar.
     void Dress(const Level& level, GameObject& ground, GameObject& walls) const;
 
 private:

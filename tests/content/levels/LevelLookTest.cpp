@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelLook.h"
 #include "content/levels/SampleLevels.h"
 #include "content/levels/Theme.h"
 #include "platform/render/Camera.h"
@@ -76,3 +77,19 @@ TEST_F(LevelLookTest, CoverAndTerracesArePaintedAndEachHeightStandsOutFromTheNex
 }
 
 }  // namespace
+
+// The floor at height 0 cannot shade anything, so it is left out of the sun's shadow map; raised ground and walls,
+// whose sides throw shadows onto the floor, stay in it.
+TEST_F(LevelLookTest, OnlyTheFloorCastsNoShadow) {
+    const Level level = Level::Load("levels/backyard.json");
+    game::GameObject& root = content::LevelBuilder(test::SampleLevelPlacers()).Build(level, platform::Scenes().Main());
+    game::GameObject& ground = *root.Find(content::LevelBuilder::kGround);
+    const auto* floor = ground.Find(content::LevelLook::kFloor)->Get<platform::MeshRenderer>();
+    ASSERT_FALSE(floor->GetMesh()->Indices().empty());
+    EXPECT_FALSE(floor->CastsShadows());
+    const auto* raised = ground.Get<platform::MeshRenderer>();
+    ASSERT_GT(raised->GetMesh()->SubMeshCount(), 1u);
+    EXPECT_TRUE(raised->GetMesh()->Indices(0).empty()) << "the floor is not drawn twice";
+    EXPECT_TRUE(raised->CastsShadows());
+    EXPECT_TRUE(root.Find(content::LevelBuilder::kWalls)->Get<platform::MeshRenderer>()->CastsShadows());
+}

@@ -60,7 +60,6 @@ private:
 /// What is the same for every draw of one camera.
 struct View {
     Mat4 viewProjection{1.f};
-    Mat4 inverseViewProjection{1.f};
     Vec3 eye;
     Quat rotation;
     Mat4 shadowMatrix{1.f};
@@ -98,6 +97,34 @@ private:
     const Material& material;
     const ShaderProperties* block;
 };
+
+/// Directions all round, as a ball of radius one. Its rings crowd at the horizon, where the sky's gradient bends most.
+MeshPtr MakeSkyDome() {
+    constexpr int kSteps = 32;
+    constexpr std::array kRingDegrees{-90.f, -60.f, -40.f, -25.f, -15.f, -8.f, -4.f, -2.f, -1.f, 0.f,
+                                      1.f,   2.f,   4.f,   8.f,   15.f,  25.f, 40.f, 60.f, 90.f};
+    std::vector<Vec3> positions;
+    std::vector<uint32_t> indices;
+    for (const float degrees : kRingDegrees) {
+        const float height = degrees * kDegToRad;
+        for (int step = 0; step <= kSteps; ++step) {
+            const float around = float(step) / float(kSteps) * 2.f * kPi;
+            positions.emplace_back(std::cos(height) * std::cos(around), std::sin(height),
+                                   std::cos(height) * std::sin(around));
+        }
+    }
+    const auto row = uint32_t(kSteps + 1);
+    for (uint32_t ring = 0; ring + 1 < uint32_t(kRingDegrees.size()); ++ring) {
+        for (uint32_t step = 0; step < uint32_t(kSteps); ++step) {
+            const uint32_t at = ring * row + step;
+            indices.insert(indices.end(), {at, at + row, at + row + 1, at, at + row + 1, at + 1});
+        }
+    }
+    auto dome = std::make_shared<Mesh>();
+    dome->SetPositions(std::move(positions));
+    dome->SetIndices(std::move(indices));
+    return dome;
+}
 
 bool IsSeeThrough(BlendMode blend) {
     return blend == BlendMode::Transparent || blend == BlendMode::Additive;
@@ -142,7 +169,7 @@ private:
     ShaderLibrary shaders;
     Texture white{Image(1, 1, colors::kWhite), TextureFilter::Nearest, TextureWrap::Clamp, false};
     StreamBuffer stream;
-    MeshPtr screenTriangle;
+    MeshPtr skyDome;
     uint64_t generation = 0;
     uint32_t shadowTexture = 0;
     uint32_t shadowFramebuffer = 0;
@@ -187,10 +214,18 @@ void FrameDrawer::Draw() {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     FrameTarget::Begin();
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // A first camera that fills the screen and clears it leaves nothing of this clear: a software rasteriser would
+    // write every pixel twice.
+    const auto isScreenFilled = [](const Camera* first) {
+        return !first->TargetTexture() && first->Viewport() == Vec4(0.f, 0.f, 1.f, 1.f) &&
+               (first->Clear() == CameraClear::Sky || first->Clear() == CameraClear::Color);
+    };
+    if (cameras.empty() || !isScreenFilled(cameras.front())) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
     for (const Camera* camera : cameras) DrawCamera(*camera, shadowView);
 
     // The overlay starts from plain state: no depth, no culling, blending by opacity.
@@ -339,6 +374,10 @@ void FrameDrawer::DrawCamera(const Camera& camera, const View& shadowView) {
     GLbitfield clearBits = 0;
     switch (camera.Clear()) {
         case CameraClear::Sky:
+            // The sky is drawn over every pixel that nothing else covers.
+            clearBits = sky ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT
+                            : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+            break;
         case CameraClear::Color: clearBits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT; break;
         case CameraClear::DepthOnly: clearBits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT; break;
         case CameraClear::Nothing: break;
@@ -354,7 +393,6 @@ void FrameDrawer::DrawCamera(const Camera& camera, const View& shadowView) {
     flipsFaces = target != nullptr;
     if (flipsFaces) projection = glm::scale(Mat4(1.f), Vec3(1.f, -1.f, 1.f)) * projection;
     view.viewProjection = projection * camera.ViewMatrix();
-    view.inverseViewProjection = glm::inverse(view.viewProjection);
     view.eye = camera.Node().Position();
     view.rotation = camera.Node().Rotation();
     const Light* sun = world.lights.empty() ? nullptr : world.lights.front();
@@ -441,7 +479,6 @@ void FrameDrawer::SetViewValues(const ShaderProgram& program, const View& view) 
     const ShaderUniforms& u = program.uniforms;
     const RenderWorld& world = RenderWorld::Get();
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &view.viewProjection[0][0]);
-    glUniformMatrix4fv(u.inverseViewProjection, 1, GL_FALSE, &view.inverseViewProjection[0][0]);
     glUniform3fv(u.eye, 1, &view.eye[0]);
     glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, &view.shadowMatrix[0][0]);
     const Light* sun = world.lights.empty() ? nullptr : world.lights.front();
@@ -577,18 +614,13 @@ void FrameDrawer::DrawFlat(const DrawItem& item, const View& view, const Color& 
 }
 
 void FrameDrawer::DrawSky(const Material& sky, const View& view) {
-    if (!screenTriangle) {
-        screenTriangle = std::make_shared<Mesh>();
-        screenTriangle->SetPositions({{-1.f, -1.f, 0.f}, {-1.f, 3.f, 0.f}, {3.f, -1.f, 0.f}});
-        screenTriangle->SetIndices({0, 1, 2});
-    }
-    const ShaderProgram& program = shaders.Get(ShaderKind::Sky);
+    if (!skyDome) skyDome = MakeSkyDome();
+    const Texture* panorama = sky.MainTexture().get();
+    const ShaderProgram& program = shaders.Get(panorama ? ShaderKind::Panorama : ShaderKind::Sky);
     UseProgram(program);
     SetViewValues(program, view);
     const ShaderUniforms& u = program.uniforms;
-    const Texture* panorama = sky.MainTexture().get();
     BindTexture(panorama);
-    glUniform1f(u.hasPanorama, panorama ? 1.f : 0.f);
     const Vec4 color = sky.GetColor("_Color", colors::kWhite);
     const Vec4 top = sky.GetColor("_TopColor", Rgb(0x3d7fd6));
     const Vec4 horizon = sky.GetColor("_HorizonColor", Rgb(0xc9dff2));
@@ -600,7 +632,7 @@ void FrameDrawer::DrawSky(const Material& sky, const View& view) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    MeshBuffers::For(*screenTriangle).Draw(0);
+    MeshBuffers::For(*skyDome).Draw(0);
     glDepthMask(GL_TRUE);
 }
 

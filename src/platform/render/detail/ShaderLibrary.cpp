@@ -21,23 +21,28 @@ layout(location = 3) in vec4 a_color;
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
-uniform mat4 u_inverseViewProjection;
 uniform mat4 u_shadowMatrix;
 uniform vec4 u_mainTexST;
 uniform float u_extrude;
 uniform vec3 u_extrudeCenter;
+uniform vec4 u_topColor;
+uniform vec4 u_horizonColor;
+uniform vec4 u_bottomColor;
+uniform vec3 u_lightDirection;
 out vec3 v_world;
-out vec3 v_normal;
+out vec2 v_facing;
 out vec2 v_uv;
 out vec4 v_color;
 out vec4 v_shadow;
 void main() {
 #ifdef SKY
-    // One triangle over the whole screen, at the far plane.
-    gl_Position = vec4(a_position.xy, 1.0, 1.0);
-    vec4 far = u_inverseViewProjection * vec4(a_position.xy, 1.0, 1.0);
-    vec4 near = u_inverseViewProjection * vec4(a_position.xy, -1.0, 1.0);
-    v_world = far.xyz / far.w - near.xyz / near.w;
+    // A ball of directions round the eye, pressed onto the far plane. The gradient is worked out at its corners: a
+    // software rasteriser pays for every operation of every pixel.
+    gl_Position = (u_viewProjection * vec4(a_position, 0.0)).xyww;
+    v_world = a_position;
+    float up = a_position.y;
+    v_color = up >= 0.0 ? mix(u_horizonColor, u_topColor, pow(up, 0.6))
+                        : mix(u_horizonColor, u_bottomColor, pow(-up, 0.6));
 #else
     vec3 normal = u_normalMatrix * a_normal;
     float normalLength = length(normal);
@@ -48,7 +53,10 @@ void main() {
     float outwardLength = length(outward);
     if (outwardLength > 0.0) world.xyz += outward / outwardLength * u_extrude;
     v_world = world.xyz;
-    v_normal = normal;
+    // The sun's light on the front and on the back, worked out at the corners: there is only diffuse light, which
+    // blends across a face almost as it would pixel by pixel, and a software rasteriser pays for every pixel's work.
+    float toward = dot(normal, u_lightDirection);
+    v_facing = vec2(max(toward, 0.0), max(-toward, 0.0));
     v_uv = a_uv * u_mainTexST.xy + u_mainTexST.zw;
     v_color = a_color;
 #ifdef SHADOWS
@@ -62,7 +70,7 @@ void main() {
 constexpr const char* kFragmentSource = R"(
 precision highp sampler2DShadow;
 in vec3 v_world;
-in vec3 v_normal;
+in vec2 v_facing;
 in vec2 v_uv;
 in vec4 v_color;
 in vec4 v_shadow;
@@ -78,17 +86,12 @@ uniform float u_strength;
 uniform float u_transparency;
 uniform float u_blood;
 uniform vec4 u_bloodColor;
-uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform float u_shadowStrength;
 uniform vec4 u_fogColor;
 uniform vec2 u_fogRange;
 uniform vec3 u_eye;
-uniform vec4 u_topColor;
-uniform vec4 u_horizonColor;
-uniform vec4 u_bottomColor;
-uniform float u_hasPanorama;
 out vec4 o_color;
 
 #ifdef SHADOWS
@@ -101,18 +104,12 @@ float Sunlit() {
 #endif
 
 void main() {
-#if defined(SKY)
+#if defined(SKY) && defined(PANORAMA)
     vec3 direction = normalize(v_world);
-    vec4 color;
-    if (u_hasPanorama > 0.5) {
-        vec2 uv = vec2(atan(direction.z, direction.x) / 6.2831853 + 0.5, acos(clamp(direction.y, -1.0, 1.0)) / 3.1415927);
-        color = texture(u_baseMap, uv) * u_color;
-    } else if (direction.y >= 0.0) {
-        color = mix(u_horizonColor, u_topColor, pow(direction.y, 0.6));
-    } else {
-        color = mix(u_horizonColor, u_bottomColor, pow(-direction.y, 0.6));
-    }
-    o_color = vec4(color.rgb, 1.0);
+    vec2 uv = vec2(atan(direction.z, direction.x) / 6.2831853 + 0.5, acos(clamp(direction.y, -1.0, 1.0)) / 3.1415927);
+    o_color = vec4((texture(u_baseMap, uv) * u_color).rgb, 1.0);
+#elif defined(SKY)
+    o_color = vec4(v_color.rgb, 1.0);
 #elif defined(DEPTH)
     o_color = vec4(1.0);
 #elif defined(FLAT)
@@ -130,8 +127,7 @@ void main() {
     color.a *= 1.0 - clamp(u_transparency, 0.0, 1.0);
 #endif
 #ifdef LIT
-    vec3 normal = normalize(gl_FrontFacing ? v_normal : -v_normal);
-    float facing = max(dot(normal, u_lightDirection), 0.0);
+    float facing = gl_FrontFacing ? v_facing.x : v_facing.y;
 #ifdef SHADOWS
     float sun = facing > 0.0 ? mix(1.0, Sunlit(), u_shadowStrength) : 1.0;
     color.rgb *= u_ambient + u_lightColor * facing * sun;
@@ -148,8 +144,8 @@ void main() {
 }
 )";
 
-constexpr const char* kDefines[] = {"#define LIT\n", "#define UNLIT\n", "#define SKY\n", "#define DEPTH\n",
-                                    "#define FLAT\n"};
+constexpr const char* kDefines[] = {"#define LIT\n",   "#define UNLIT\n", "#define SKY\n",
+                                    "#define DEPTH\n", "#define FLAT\n",  "#define SKY\n#define PANORAMA\n"};
 
 uint32_t Compile(GLenum stage, const std::string& source) {
     const uint32_t shader = glCreateShader(stage);
@@ -198,7 +194,6 @@ ShaderProgram Build(ShaderKind kind, ShaderFeatures features) {
     u.model = at("u_model");
     u.normalMatrix = at("u_normalMatrix");
     u.viewProjection = at("u_viewProjection");
-    u.inverseViewProjection = at("u_inverseViewProjection");
     u.shadowMatrix = at("u_shadowMatrix");
     u.eye = at("u_eye");
     u.baseMap = at("u_baseMap");
@@ -225,7 +220,6 @@ ShaderProgram Build(ShaderKind kind, ShaderFeatures features) {
     u.topColor = at("u_topColor");
     u.horizonColor = at("u_horizonColor");
     u.bottomColor = at("u_bottomColor");
-    u.hasPanorama = at("u_hasPanorama");
     glUseProgram(built.program);
     glUniform1i(u.baseMap, 0);
     glUniform1i(u.shadowMap, 1);

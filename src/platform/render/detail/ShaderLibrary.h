@@ -13,8 +13,9 @@ enum class ShaderKind : uint8_t {
     Lit = 0,
     Unlit = 1,  ///< Also "Sprite" and "Particle".
     Sky = 2,
-    Depth = 3,  ///< Shadow casting.
-    Flat = 4,   ///< One colour: outlines and what shows through walls.
+    Depth = 3,     ///< Shadow casting.
+    Flat = 4,      ///< One colour: outlines and what shows through walls.
+    Panorama = 5,  ///< A sky from a picture all round, in place of the gradient.
     Count
 };
 
@@ -34,7 +35,6 @@ struct ShaderUniforms {
     int model = -1;
     int normalMatrix = -1;
     int viewProjection = -1;
-    int inverseViewProjection = -1;
     int shadowMatrix = -1;
     int eye = -1;
     int baseMap = -1;
@@ -61,7 +61,6 @@ struct ShaderUniforms {
     int topColor = -1;
     int horizonColor = -1;
     int bottomColor = -1;
-    int hasPanorama = -1;
 };
 
 struct ShaderProgram {
