@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/SpriteImage.h"
 #include "platform/widgets/Text.h"
+#include "playtest/CommandProtocol.h"
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
 
@@ -94,9 +96,11 @@ protected:
         }
     }
 
+    ordered_json Execute(std::string_view line) { return playtest::CommandProtocol(*driver).Execute(line); }
+
     /// Runs `line` and expects it to succeed.
     ordered_json Run(std::string_view line) {
-        ordered_json answer = driver->Execute(line);
+        ordered_json answer = Execute(line);
         EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
         return answer;
     }
@@ -143,7 +147,7 @@ TEST_F(DriverTest, MalformedCommandsAnswerAnErrorAndChangeNothing) {
                             "press Nowhere",
                             "shot",
                             "shot frame.png"}) {
-        const ordered_json answer = driver->Execute(bad);
+        const ordered_json answer = Execute(bad);
         EXPECT_EQ(answer["ok"], false) << bad;
         EXPECT_TRUE(answer["error"].is_string()) << bad;
         EXPECT_EQ(answer.size(), 2u) << bad;
@@ -177,7 +181,7 @@ TEST_F(DriverTest, CommandsAnswerInOrder) {
         {"widgets", {{"ok", true}, {"widgets", ordered_json::array()}}},
         {"step 1", {{"ok", true}, {"frame", 4}}},
     };
-    for (const auto& [line, expected] : script) EXPECT_EQ(driver->Execute(line), expected) << line;
+    for (const auto& [line, expected] : script) EXPECT_EQ(Execute(line), expected) << line;
 
     const ordered_json state = Run("state");
     EXPECT_EQ(state["scenes"], ordered_json::array({0}));
@@ -186,7 +190,7 @@ TEST_F(DriverTest, CommandsAnswerInOrder) {
     EXPECT_TRUE(state["gameState"].is_null());
     EXPECT_EQ(Run("quit"), ordered_json({{"ok", true}}));
     EXPECT_TRUE(driver->HasQuit());
-    EXPECT_EQ(driver->Execute("state")["ok"], false);
+    EXPECT_EQ(Execute("state")["ok"], false);
 }
 
 TEST_F(DriverTest, StoredPreferencesAreTheGamesOwnAndOutliveTheRun) {
@@ -303,6 +307,8 @@ TEST_F(DriverTest, WidgetsListTheShownButtonsAndLabelsAndPressTapsOnlyAPressable
     MakeButton(lobby, "Gone", {-200.f, 300.f}, lockedClicks);
     MakeButton(lobby, "Past", {810.f, 300.f}, lockedClicks);
     MakeButton(lobby, "Edge", {790.f, 300.f}, lockedClicks);
+    // A second widget of a name already shown, drawn over the first.
+    MakeRect(lobby, "Title", {400.f, 320.f}, {300.f, 50.f}).Add<platform::Text>().SetText("Again");
     // A canvas of no recorded screen stands for its screen itself.
     platform::GameObject& hud = MakeCanvas({800.f, 600.f});
     hud.name = "Hud";
@@ -327,32 +333,41 @@ TEST_F(DriverTest, WidgetsListTheShownButtonsAndLabelsAndPressTapsOnlyAPressable
                                              widget("UiMainLobby/Gone", -300, 250, 200, 100, "", false),
                                              widget("UiMainLobby/Past", 710, 250, 200, 100, "", false),
                                              widget("UiMainLobby/Edge", 690, 250, 200, 100, "", true),
+                                             widget("UiMainLobby/Title", 250, 255, 300, 50, "Again", false),
                                              widget("Hud/Top/Score", 350, 560, 100, 40, "7", false),
                                          }));
 
     for (const char* unpressable : {"press UiMainLobby/Shop", "press UiMainLobby/Locked", "press UiMainLobby/Gone",
                                     "press UiMainLobby/Past", "press UiMainLobby/Play/Label", "press UiMainLobby/Cover",
                                     "press UiMainLobby/Play", "press Lobby/btnPlay", "press Canvas/Lobby/Play"}) {
-        EXPECT_EQ(driver->Execute(unpressable)["ok"], false) << unpressable;
+        EXPECT_EQ(Execute(unpressable)["ok"], false) << unpressable;
     }
     EXPECT_EQ(driver->Frame(), 2) << "a press that fails runs no frame";
     EXPECT_EQ(Run("press UiMainLobby/btnPlay")["frame"], 5);
     EXPECT_EQ(playClicks, 1);
     EXPECT_EQ(shopClicks + lockedClicks, 0);
     EXPECT_TRUE(platform::Input::Touches().empty()) << "the finger is lifted";
+
+    EXPECT_EQ(driver->Widget("UiMainLobby/Title").value_or(ordered_json())["text"], "Again") << "the topmost of a name";
+    EXPECT_EQ(driver->Widget("UiMainLobby/Cover"), std::nullopt) << "an image is no widget";
+    driver->Tap("UiMainLobby/Play/Label", 5);
+    EXPECT_EQ(playClicks, 2) << "a tap on a label reaches the button under it";
+    EXPECT_EQ(driver->Frame(), 8);
+    EXPECT_THROW(driver->Tap("UiMainLobby/Nowhere", 5), std::runtime_error);
 }
 
 TEST(DriverPictureTest, AShotIsThePngOfTheDrawnFrame) {
     TempFolder data;
     playtest::Driver driver(
         {.dataFolder = data.Path(), .screenSize = {64, 48}, .drawsPicture = true, .buildList = EmptyGame});
+    playtest::CommandProtocol protocol(driver);
     const auto file = data.Path() / "frame.png";
-    EXPECT_EQ(driver.Execute("shot " + file.string())["ok"], false) << "nothing is drawn before the first frame";
+    EXPECT_EQ(protocol.Execute("shot " + file.string())["ok"], false) << "nothing is drawn before the first frame";
     driver.Step(1);
     platform::GameObject& canvas = MakeCanvas({64.f, 48.f});
     MakeStretched(canvas, "Left", {0.f, 0.f}, {0.5f, 1.f}).Add<platform::SpriteImage>().color = platform::colors::kRed;
     driver.Step(1);
-    EXPECT_EQ(driver.Execute("shot " + file.string()), ordered_json({{"ok", true}}));
+    EXPECT_EQ(protocol.Execute("shot " + file.string()), ordered_json({{"ok", true}}));
 
     std::ifstream stream(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(stream), {}};

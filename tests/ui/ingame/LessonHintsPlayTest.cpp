@@ -55,7 +55,7 @@ protected:
 // the look area over its line of advice.
 TEST_P(LessonHintsPlayTest, ShowTheWayUntilTheFirstTouchAndTheSwipeWhileInPlay) {
     const Lesson& lesson = GetParam();
-    if (!lesson.progress.empty()) driver.Execute("pref DataLevel text " + std::string(lesson.progress));
+    if (!lesson.progress.empty()) driver.SetPreference("DataLevel", std::string(lesson.progress));
     ASSERT_TRUE(StepToLobby(driver));
     EXPECT_FALSE(IsShown(driver, kMoveTip)) << "the lobby shows the level, not the hints";
     EXPECT_FALSE(IsShown(driver, kSwipeText));

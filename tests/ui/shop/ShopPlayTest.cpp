@@ -154,7 +154,7 @@ TEST_F(ShopPlayTest, WhatThePlayerBuysIsWornInTheMatchAndKeptAcrossARestart) {
 
 TEST_F(ShopPlayTest, VideosCountTowardAnItemUntilTheLastUnlocksIt) {
     Start();
-    driver->Execute("ads video");
+    driver->SetAdFill(playtest::AdFill::Video);
     Press("UiMainLobby/btnSkin");
     const std::string card = "ShopCharacter/listContents/0/listItems/1/";  // hat 1: two videos
     for (int video = 1; video <= 2; ++video) {
@@ -186,7 +186,7 @@ TEST_F(ShopPlayTest, AGalleryPictureBecomesTheFaceAndComesBackAfterARestart) {
     Start();
     const std::filesystem::path picture = data.Path() / "holiday.png";
     platform::SavePng(platform::Image(kPictureWidth, kPictureHeight, platform::Color{0.9f, 0.3f, 0.1f, 1.f}), picture);
-    driver->Execute("ads video");
+    driver->SetAdFill(playtest::AdFill::Video);
     driver->SetGalleryAnswer(picture);
     Press("UiMainLobby/btnShop");
     Press("UiShopEvent/loadImages/btnUpload");
