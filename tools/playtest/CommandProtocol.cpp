@@ -57,6 +57,7 @@ private:
     std::vector<std::string_view> words;
 };
 
+/// The whole of `word` read as a `Number`, which must be finite; `what` names it in the error.
 template <class Number>
 Number ParseNumber(std::string_view word, std::string_view what) {
     Number value{};
@@ -109,6 +110,7 @@ struct Command {
     void (*run)(Driver& driver, const CommandLine& line, ordered_json& answer);
 };
 
+/// The most words of a command whose last argument runs to the end of the line.
 constexpr size_t kToLineEnd = std::numeric_limits<size_t>::max();
 
 const std::array<Command, 17> kCommands{{
