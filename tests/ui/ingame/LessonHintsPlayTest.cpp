@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -86,13 +87,9 @@ TEST_P(LessonHintsPlayTest, ShowTheWayUntilTheFirstTouchAndTheSwipeWhileInPlay) 
     EXPECT_GT(swipe.handRectTransform->AnchoredPosition().x, from + 100.f) << "and sweeps to the right";
 
     // A drag that starts on the looking tip turns the view, and the tips are gone.
-    const ordered_json rect = [&] {
-        for (const ordered_json& widget : driver.Widgets()) {
-            if (widget["name"] == kLookTip) return widget["rect"];
-        }
-        return ordered_json();
-    }();
-    ASSERT_FALSE(rect.is_null());
+    const std::optional<ordered_json> tip = FindWidget(driver, kLookTip);
+    ASSERT_TRUE(tip);
+    const ordered_json& rect = (*tip)["rect"];
     const float x = rect["x"].get<float>() + rect["width"].get<float>() / 2.f;
     const float y = rect["y"].get<float>() + rect["height"].get<float>() / 2.f;
     const float yaw = Yaw();

@@ -76,12 +76,7 @@ protected:
         return value.is_null() ? fallback : value.get<int>();
     }
 
-    std::string TextOf(std::string_view name) const {
-        for (const ordered_json& widget : driver->Widgets()) {
-            if (widget["name"] == name) return widget["text"];
-        }
-        return "";
-    }
+    std::string TextOf(std::string_view name) const { return test::TextOf(*driver, name); }
 
     static size_t FaceCount() { return game::GameManager::Instance()->nextBotData->images.size(); }
 
