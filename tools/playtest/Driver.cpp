@@ -102,7 +102,7 @@ const ShownControl& Shown(const std::vector<ShownControl>& controls, std::string
     return *control;
 }
 
-platform::Vec2 CentreOf(const ShownControl& control) {
+platform::Vec2 Middle(const ShownControl& control) {
     return control.topLeft + control.size / 2.f;
 }
 
@@ -329,6 +329,12 @@ ordered_json Driver::Widgets() const {
     return widgets;
 }
 
+platform::Vec2 Driver::CentreOf(const ordered_json& widget) {
+    const ordered_json& rect = widget.at("rect");
+    return {rect.at("x").get<float>() + rect.at("width").get<float>() / 2.f,
+            rect.at("y").get<float>() + rect.at("height").get<float>() / 2.f};
+}
+
 std::optional<ordered_json> Driver::Widget(std::string_view name) const {
     App();
     const std::vector<ShownControl> controls = ShownControls();
@@ -340,7 +346,7 @@ std::optional<ordered_json> Driver::Widget(std::string_view name) const {
 void Driver::Tap(std::string_view name, int finger) {
     App();
     const std::vector<ShownControl> controls = ShownControls();
-    TapAt(CentreOf(Shown(controls, name)), finger);
+    TapAt(Middle(Shown(controls, name)), finger);
 }
 
 void Driver::Press(std::string_view name) {
@@ -348,7 +354,7 @@ void Driver::Press(std::string_view name) {
     const std::vector<ShownControl> controls = ShownControls();
     const ShownControl& control = Shown(controls, name);
     if (!control.isPressable) throw std::runtime_error(fmt::format("\"{}\" is not pressable", name));
-    TapAt(CentreOf(control), kPressFinger);
+    TapAt(Middle(control), kPressFinger);
 }
 
 void Driver::TapAt(const platform::Vec2& position, int finger) {

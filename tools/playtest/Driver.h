@@ -91,6 +91,8 @@ public:
     /// it), `rect` (`x`, `y`, `width`, `height` in pixels from the top left), `text` and `pressable` (enabled and not
     /// covered).
     nlohmann::ordered_json Widgets() const;
+    /// The middle of a widget as `Widgets` lists it, in pixels from the top left.
+    static platform::Vec2 CentreOf(const nlohmann::ordered_json& widget);
     /// The topmost shown widget of that name, as `Widgets` lists it; none when no widget of that name is shown.
     std::optional<nlohmann::ordered_json> Widget(std::string_view name) const;
     /// Taps the centre of the topmost shown widget of that name with `finger`, pressable or not, and runs the 3 frames

@@ -89,9 +89,9 @@ TEST_P(LessonHintsPlayTest, ShowTheWayUntilTheFirstTouchAndTheSwipeWhileInPlay) 
     // A drag that starts on the looking tip turns the view, and the tips are gone.
     const std::optional<ordered_json> tip = FindWidget(driver, kLookTip);
     ASSERT_TRUE(tip);
-    const ordered_json& rect = (*tip)["rect"];
-    const float x = rect["x"].get<float>() + rect["width"].get<float>() / 2.f;
-    const float y = rect["y"].get<float>() + rect["height"].get<float>() / 2.f;
+    const platform::Vec2 middle = playtest::Driver::CentreOf(*tip);
+    const float x = middle.x;
+    const float y = middle.y;
     const float yaw = Yaw();
     driver.Touch(2, platform::TouchPhase::Began, {x, y});
     driver.Step(1);
