@@ -17,6 +17,7 @@
 #include "pickups/quest/SideQuestManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "playtest/CommandProtocol.h"
 #include "playtest/Driver.h"
 #include "support/FirstRun.h"
 #include "support/TempFolder.h"
@@ -44,7 +45,7 @@ public:
     explicit BotGame(uint64_t seed) : driver({.dataFolder = data.Path(), .seed = seed}) {}
 
     void Run(const std::string& line) {
-        const ordered_json answer = driver.Execute(line);
+        const ordered_json answer = playtest::CommandProtocol(driver).Execute(line);
         ASSERT_EQ(answer["ok"], true) << line << ": " << answer.dump();
     }
 

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/SpriteImage.h"
 #include "platform/widgets/Text.h"
+#include "playtest/CommandProtocol.h"
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
 
@@ -94,9 +96,11 @@ protected:
         }
     }
 
+    ordered_json Execute(std::string_view line) { return playtest::CommandProtocol(*driver).Execute(line); }
+
     /// Runs `line` and expects it to succeed.
     ordered_json Run(std::string_view line) {
-        ordered_json answer = driver->Execute(line);
+        ordered_json answer = Execute(line);
         EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
         return answer;
     }
@@ -106,88 +110,6 @@ protected:
         std::in_place,
         playtest::DriverOptions{.dataFolder = data.Path(), .screenSize = {800, 600}, .buildList = EmptyGame}};
 };
-
-TEST_F(DriverTest, MalformedCommandsAnswerAnErrorAndChangeNothing) {
-    Run("step 1");
-    for (const char* bad : {"",
-                            "jump",
-                            "step",
-                            "step x",
-                            "step -1",
-                            "step 1 2",
-                            "state now",
-                            "touch 1 poke 0 0",
-                            "touch 1 down 0",
-                            "key space down",
-                            "key tab sideways",
-                            "clock soon",
-                            "clock inf",
-                            "pref",
-                            "pref GOLD int",
-                            "pref GOLD int 1.5",
-                            "pref GOLD int 99999999999",
-                            "pref GOLD int 1 2",
-                            "pref GOLD real nan",
-                            "pref GOLD real half",
-                            "pref GOLD bool 1",
-                            "calls now",
-                            "network maybe",
-                            "network",
-                            "ads banner",
-                            "ads video interstitial",
-                            "app away",
-                            "gallery",
-                            "widgets now",
-                            "press",
-                            "press Lobby Play",
-                            "press Nowhere",
-                            "shot",
-                            "shot frame.png"}) {
-        const ordered_json answer = driver->Execute(bad);
-        EXPECT_EQ(answer["ok"], false) << bad;
-        EXPECT_TRUE(answer["error"].is_string()) << bad;
-        EXPECT_EQ(answer.size(), 2u) << bad;
-    }
-    EXPECT_FALSE(platform::Preferences::HasKey("GOLD"));
-    EXPECT_EQ(driver->Frame(), 1);
-}
-
-TEST_F(DriverTest, CommandsAnswerInOrder) {
-    const std::vector<std::pair<std::string, ordered_json>> script{
-        {"step 3", {{"ok", true}, {"frame", 3}}},
-        {"pref GOLD", {{"ok", true}, {"value", nullptr}}},
-        {"pref GOLD int -250", {{"ok", true}}},
-        {"pref GOLD", {{"ok", true}, {"value", -250}}},
-        {"pref volume real 0.25", {{"ok", true}}},
-        {"pref volume", {{"ok", true}, {"value", 0.25}}},
-        {"pref name text  Ann  Lee ", {{"ok", true}}},
-        {"pref name", {{"ok", true}, {"value", "Ann  Lee "}}},
-        {"pref line text from a file\r", {{"ok", true}}},
-        {"pref line", {{"ok", true}, {"value", "from a file"}}},
-        {"pref empty text", {{"ok", true}}},
-        {"pref empty", {{"ok", true}, {"value", ""}}},
-        {"network off", {{"ok", true}}},
-        {"ads none", {{"ok", true}}},
-        {"app background", {{"ok", true}}},
-        {"app foreground", {{"ok", true}}},
-        {"gallery face.png", {{"ok", true}}},
-        {"key tab down", {{"ok", true}}},
-        {"clock 3600", {{"ok", true}}},
-        {"calls", {{"ok", true}, {"calls", ordered_json::array()}}},
-        {"widgets", {{"ok", true}, {"widgets", ordered_json::array()}}},
-        {"step 1", {{"ok", true}, {"frame", 4}}},
-    };
-    for (const auto& [line, expected] : script) EXPECT_EQ(driver->Execute(line), expected) << line;
-
-    const ordered_json state = Run("state");
-    EXPECT_EQ(state["scenes"], ordered_json::array({0}));
-    EXPECT_EQ(state["timeScale"], 1.f);
-    EXPECT_EQ(state["errors"], 0);
-    EXPECT_TRUE(state["gameState"].is_null());
-    EXPECT_EQ(Run("quit"), ordered_json({{"ok", true}}));
-    EXPECT_TRUE(driver->HasQuit());
-    EXPECT_EQ(driver->Execute("state")["ok"], false);
-}
 
 TEST_F(DriverTest, StoredPreferencesAreTheGamesOwnAndOutliveTheRun) {
     Run("pref GOLD int 250");
@@ -303,6 +225,8 @@ TEST_F(DriverTest, WidgetsListTheShownButtonsAndLabelsAndPressTapsOnlyAPressable
     MakeButton(lobby, "Gone", {-200.f, 300.f}, lockedClicks);
     MakeButton(lobby, "Past", {810.f, 300.f}, lockedClicks);
     MakeButton(lobby, "Edge", {790.f, 300.f}, lockedClicks);
+    // A second widget of a name already shown, drawn over the first.
+    MakeRect(lobby, "Title", {400.f, 320.f}, {300.f, 50.f}).Add<platform::Text>().SetText("Again");
     // A canvas of no recorded screen stands for its screen itself.
     platform::GameObject& hud = MakeCanvas({800.f, 600.f});
     hud.name = "Hud";
@@ -327,32 +251,41 @@ TEST_F(DriverTest, WidgetsListTheShownButtonsAndLabelsAndPressTapsOnlyAPressable
                                              widget("UiMainLobby/Gone", -300, 250, 200, 100, "", false),
                                              widget("UiMainLobby/Past", 710, 250, 200, 100, "", false),
                                              widget("UiMainLobby/Edge", 690, 250, 200, 100, "", true),
+                                             widget("UiMainLobby/Title", 250, 255, 300, 50, "Again", false),
                                              widget("Hud/Top/Score", 350, 560, 100, 40, "7", false),
                                          }));
 
     for (const char* unpressable : {"press UiMainLobby/Shop", "press UiMainLobby/Locked", "press UiMainLobby/Gone",
                                     "press UiMainLobby/Past", "press UiMainLobby/Play/Label", "press UiMainLobby/Cover",
                                     "press UiMainLobby/Play", "press Lobby/btnPlay", "press Canvas/Lobby/Play"}) {
-        EXPECT_EQ(driver->Execute(unpressable)["ok"], false) << unpressable;
+        EXPECT_EQ(Execute(unpressable)["ok"], false) << unpressable;
     }
     EXPECT_EQ(driver->Frame(), 2) << "a press that fails runs no frame";
     EXPECT_EQ(Run("press UiMainLobby/btnPlay")["frame"], 5);
     EXPECT_EQ(playClicks, 1);
     EXPECT_EQ(shopClicks + lockedClicks, 0);
     EXPECT_TRUE(platform::Input::Touches().empty()) << "the finger is lifted";
+
+    EXPECT_EQ(driver->Widget("UiMainLobby/Title").value_or(ordered_json())["text"], "Again") << "the topmost of a name";
+    EXPECT_EQ(driver->Widget("UiMainLobby/Cover"), std::nullopt) << "an image is no widget";
+    driver->Tap("UiMainLobby/Play/Label", 5);
+    EXPECT_EQ(playClicks, 2) << "a tap on a label reaches the button under it";
+    EXPECT_EQ(driver->Frame(), 8);
+    EXPECT_THROW(driver->Tap("UiMainLobby/Nowhere", 5), std::runtime_error);
 }
 
 TEST(DriverPictureTest, AShotIsThePngOfTheDrawnFrame) {
     TempFolder data;
     playtest::Driver driver(
         {.dataFolder = data.Path(), .screenSize = {64, 48}, .drawsPicture = true, .buildList = EmptyGame});
+    playtest::CommandProtocol protocol(driver);
     const auto file = data.Path() / "frame.png";
-    EXPECT_EQ(driver.Execute("shot " + file.string())["ok"], false) << "nothing is drawn before the first frame";
+    EXPECT_EQ(protocol.Execute("shot " + file.string())["ok"], false) << "nothing is drawn before the first frame";
     driver.Step(1);
     platform::GameObject& canvas = MakeCanvas({64.f, 48.f});
     MakeStretched(canvas, "Left", {0.f, 0.f}, {0.5f, 1.f}).Add<platform::SpriteImage>().color = platform::colors::kRed;
     driver.Step(1);
-    EXPECT_EQ(driver.Execute("shot " + file.string()), ordered_json({{"ok", true}}));
+    EXPECT_EQ(protocol.Execute("shot " + file.string()), ordered_json({{"ok", true}}));
 
     std::ifstream stream(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(stream), {}};

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "playtest/CommandProtocol.h"
 #include "playtest/Driver.h"
 #include "support/Hunt.h"
 #include "support/TempFolder.h"
@@ -44,7 +45,7 @@ protected:
     }
 
     void Run(const std::string& line) {
-        const ordered_json answer = driver.Execute(line);
+        const ordered_json answer = playtest::CommandProtocol(driver).Execute(line);
         ASSERT_EQ(answer["ok"], true) << line << ": " << answer.dump();
     }
 

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/input/Input.h"
+#include "playtest/CommandProtocol.h"
 #include "playtest/Driver.h"
 #include "support/Hunt.h"
 #include "support/Widgets.h"
@@ -57,7 +58,7 @@ public:
     }
 
     void Run(const std::string& line) {
-        const Json answer = driver->Execute(line);
+        const Json answer = playtest::CommandProtocol(*driver).Execute(line);
         ASSERT_EQ(answer["ok"], true) << line << ": " << answer.dump();
     }
 

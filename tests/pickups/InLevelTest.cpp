@@ -20,6 +20,7 @@
 #include "pickups/quest/KillQuest.h"
 #include "pickups/quest/LetterQuest.h"
 #include "pickups/quest/SideQuestManager.h"
+#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -191,14 +192,14 @@ TEST_F(InLevelTest, TheStealthBoxSeatsThePlayerWhileItStandsStill) {
         << "the hiding lasts the grant's amount from sitting down";
 
     // The stick pushed ahead walks the player out of its seat.
-    driver.Execute("touch 1 down 220 525");
+    driver.Touch(1, platform::TouchPhase::Began, {220.f, 525.f});
     driver.Step(1);
-    driver.Execute("touch 1 move 220 445");
+    driver.Touch(1, platform::TouchPhase::Moved, {220.f, 445.f});
     driver.Step(10);
     EXPECT_FALSE(box.IsInStealthMode());
     EXPECT_TRUE(player.CanDie());
     EXPECT_FLOAT_EQ(player.GetCollector().GetResource(CollectibleType::ReduceDetectRange), 0.f);
-    driver.Execute("touch 1 up 220 445");
+    driver.Touch(1, platform::TouchPhase::Ended, {220.f, 445.f});
 
     driver.Step(60 * 17);
     EXPECT_FALSE(box.IsActiveAndEnabled()) << "the box goes back to its pool when the grant ends";

@@ -47,8 +47,7 @@ protected:
     /// The calls since the last time, leaving out the network checks, which come at any time.
     std::vector<Json> Calls() {
         std::vector<Json> calls;
-        const Json answer = driver->Execute("calls");
-        for (const Json& call : answer["calls"]) {
+        for (const Json& call : driver->TakeCalls()) {
             if (call["service"] != "reachability") calls.push_back(call);
         }
         return calls;

@@ -7,17 +7,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/input/Input.h"
 #include "playtest/Driver.h"
 
 namespace test {
 
-/// The shown widget `name` as the driver's `widgets` reports it (name, rect, pressable, text); none when not shown.
+/// The topmost shown widget `name` as the driver's `widgets` reports it (name, rect, pressable, text); none when not
+/// shown.
 inline std::optional<nlohmann::ordered_json> FindWidget(const playtest::Driver& driver, std::string_view name) {
-    for (const nlohmann::ordered_json& widget : driver.Widgets()) {
-        if (widget["name"] == name) return widget;
-    }
-    return std::nullopt;
+    return driver.Widget(name);
 }
 
 /// Whether the widget `name` is shown and can be pressed.
@@ -40,21 +37,14 @@ inline std::string TextOf(const playtest::Driver& driver, std::string_view name)
 /// The finger of a test's tap, apart from the stick's, the look's and the bot's.
 constexpr int kTapFinger = 3;
 
-/// A finger's tap on the middle of the shown widget `name`, as a thumb presses a panel button: down for a frame, then
-/// up and two frames more. A failure when it is not shown.
+/// A finger's tap on the middle of the shown widget `name`, pressable or not, as a thumb presses a panel button
+/// (`Driver::Tap`). A failure when it is not shown.
 inline void Tap(playtest::Driver& driver, std::string_view name, int finger = kTapFinger) {
-    const std::optional<nlohmann::ordered_json> widget = FindWidget(driver, name);
-    if (!widget) {
+    if (!IsShown(driver, name)) {
         ADD_FAILURE() << name << " is not shown";
         return;
     }
-    const nlohmann::ordered_json& rect = (*widget)["rect"];
-    const platform::Vec2 middle{rect["x"].get<float>() + rect["width"].get<float>() / 2.f,
-                                rect["y"].get<float>() + rect["height"].get<float>() / 2.f};
-    driver.Touch(finger, platform::TouchPhase::Began, middle);
-    driver.Step(1);
-    driver.Touch(finger, platform::TouchPhase::Ended, middle);
-    driver.Step(2);
+    driver.Tap(name, finger);
 }
 
 }  // namespace test

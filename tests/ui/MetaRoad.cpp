@@ -5,6 +5,7 @@
 #include "core/level/LevelManager.h"
 #include "core/level/LevelResult.h"
 #include "platform/input/Input.h"
+#include "playtest/CommandProtocol.h"
 #include "support/Hunt.h"
 #include "support/Widgets.h"
 
@@ -41,7 +42,7 @@ void MetaRoad::Restart() {
 }
 
 void MetaRoad::Run(const std::string& line) {
-    const Json answer = driver->Execute(line);
+    const Json answer = playtest::CommandProtocol(*driver).Execute(line);
     ASSERT_EQ(answer["ok"], true) << line << ": " << answer.dump();
 }
 

@@ -25,6 +25,7 @@
 #include "platform/scene/Log.h"
 #include "playtest/Driver.h"
 #include "playtest/ScreenWalker.h"
+#include "playtest/Spread.h"
 
 namespace playtest {
 
@@ -33,12 +34,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kMsPerSecond = 1000.0;
+constexpr double kUsPerMs = 1000.0;
 constexpr double kKibPerMib = 1024.0;
 /// Frames between two looks at the screens between matches, as a person taps.
 constexpr int kLookFrames = 5;
 /// Measured frames between two lines of progress.
 constexpr int64_t kProgressFrames = 600;
-constexpr double kTopShare = 0.99;
 /// Field of `/proc/self/stat` that holds the process's start, in clock ticks after the boot, counting from 1.
 constexpr int kStartTimeField = 22;
 
@@ -64,20 +65,12 @@ double MsSinceProcessStart() {
     return (double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - startSeconds) * kMsPerSecond;
 }
 
-/// `mean`, `median` and `p99` of frame times in seconds, in milliseconds.
-nlohmann::ordered_json Spread(std::vector<double> seconds) {
+/// `mean`, `median` and `p99` of frame times in seconds, in milliseconds to a microsecond; null for none.
+nlohmann::ordered_json SpreadMs(std::vector<double> seconds) {
     if (seconds.empty()) return nullptr;
-    std::sort(seconds.begin(), seconds.end());
-    const auto at = [&](double share) {
-        const size_t rank = size_t(std::ceil(share * double(seconds.size())));
-        return seconds[std::clamp<size_t>(rank, 1, seconds.size()) - 1] * kMsPerSecond;
-    };
-    const double mean = std::accumulate(seconds.begin(), seconds.end(), 0.0) / double(seconds.size());
-    const size_t middle = seconds.size() / 2;
-    const double median = seconds.size() % 2 == 1 ? seconds[middle] : (seconds[middle - 1] + seconds[middle]) / 2.0;
-    const auto round = [](double ms) { return std::round(ms * kMsPerSecond) / kMsPerSecond; };
-    return {
-        {"mean", round(mean * kMsPerSecond)}, {"median", round(median * kMsPerSecond)}, {"p99", round(at(kTopShare))}};
+    const Spread spread = Spread::Of(std::move(seconds));
+    const auto ms = [](double span) { return std::round(span * kMsPerSecond * kUsPerMs) / kUsPerMs; };
+    return {{"mean", ms(spread.mean)}, {"median", ms(spread.median)}, {"p99", ms(spread.p99)}};
 }
 
 /// True while a match is being played: the level is in, the game in play and the match undecided.
@@ -159,7 +152,6 @@ nlohmann::ordered_json Bench::Run(std::ostream& progress) {
     uint64_t drawCalls = 0;
     double slowestLoad = 0.0;
     double load = 0.0;
-    int untapped = 0;
     int64_t lastPlay = driver->Frame();
     while (int64_t(logic.size()) < options.frames) {
         const bool wasLoading = IsLoadingLevel();
@@ -190,13 +182,7 @@ nlohmann::ordered_json Bench::Run(std::ostream& progress) {
             }
             continue;
         }
-        if (driver->Frame() % kLookFrames == 0) {
-            if (walker.TapNext(untapped)) {
-                untapped = 0;
-            } else {
-                untapped += kLookFrames;
-            }
-        }
+        if (driver->Frame() % kLookFrames == 0) walker.TapNext(kLookFrames);
         if (driver->Frame() - lastPlay > options.stuckFrames) {
             failure = fmt::format("stuck for {} frames without play; pressable: {}", options.stuckFrames,
                                   ScreenWalker::PressableNames(driver->Widgets()));
@@ -209,8 +195,8 @@ nlohmann::ordered_json Bench::Run(std::ostream& progress) {
     getrusage(RUSAGE_SELF, &usage);
     const double measured = double(std::max<size_t>(logic.size(), 1));
     nlohmann::ordered_json summary = {
-        {"level", options.level}, {"cast", options.cast}, {"frames", logic.size()}, {"logicMs", Spread(logic)}};
-    if (draws) summary["frameMs"] = Spread(whole);
+        {"level", options.level}, {"cast", options.cast}, {"frames", logic.size()}, {"logicMs", SpreadMs(logic)}};
+    if (draws) summary["frameMs"] = SpreadMs(whole);
     summary["loadMs"] = std::round(slowestLoad * kMsPerSecond * 10.0) / 10.0;
     summary["firstFrameMs"] = std::round(firstFrameMs);
     summary["drawCalls"] = std::round(double(drawCalls) / measured);

@@ -11,6 +11,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Invariants.h"
 #include "playtest/ScreenWalker.h"
+#include "playtest/Spread.h"
 
 namespace playtest {
 
@@ -77,14 +78,6 @@ double SecondsSince(int64_t start, int64_t end) {
     return std::round(double(end - start) * Driver::kFrameSeconds * kPerSecond) / kPerSecond;
 }
 
-/// The middle of `values`, or the mean of the two middle ones; 0 for none.
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
-
 }  // namespace
 
 nlohmann::ordered_json Campaign::Run(std::ostream& progress) {
@@ -97,7 +90,6 @@ nlohmann::ordered_json Campaign::Run(std::ostream& progress) {
     nlohmann::ordered_json errors = 0;
     std::optional<Match> match;
     int64_t lastChange = driver->Frame();
-    int untapped = 0;
     int taps = 0;
     while (won < options.levels) {
         driver->Step(kLookFrames);
@@ -155,16 +147,13 @@ nlohmann::ordered_json Campaign::Run(std::ostream& progress) {
             match.reset();
         }
         if (!match) {
-            if (std::optional<std::string> tapped = walker.TapNext(untapped)) {
-                untapped = 0;
+            if (std::optional<std::string> tapped = walker.TapNext(kLookFrames)) {
                 lastChange = driver->Frame();
                 if (++taps > options.stuckTaps) {
                     failure =
                         fmt::format("stuck going round the screens: {} taps since a match, the last {}", taps, *tapped);
                     break;
                 }
-            } else {
-                untapped += kLookFrames;
             }
         }
         if (driver->Frame() - lastChange > options.stuckFrames) {
@@ -197,8 +186,9 @@ nlohmann::ordered_json Campaign::LevelTable(const nlohmann::ordered_json& matche
     nlohmann::ordered_json table = nlohmann::ordered_json::object();
     for (const auto& [scene, sides] : scenes) {
         for (const auto& [side, tally] : sides) {
-            table[scene][side] = {
-                {"played", tally.seconds.size()}, {"won", tally.won}, {"medianSeconds", Median(tally.seconds)}};
+            table[scene][side] = {{"played", tally.seconds.size()},
+                                  {"won", tally.won},
+                                  {"medianSeconds", Spread::Of(tally.seconds).median}};
         }
     }
     return table;

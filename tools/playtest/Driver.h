@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,9 +38,9 @@ struct DriverOptions {
 /// all but videos, and with none no ad at all.
 enum class AdFill { None = 0, Interstitial = 1, Video = 2 };
 
-/// Runs the game from its first scene at a fixed frame time, acting on it only as a player and a device can.
 class Bot;
 
+/// Runs the game from its first scene at a fixed frame time, acting on it only as a player and a device can.
 class Driver {
 public:
     static constexpr float kFrameSeconds = 1.f / 60.f;
@@ -49,9 +50,7 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    /// Runs one command line and answers it: `{"ok":true,...}`, or `{"ok":false,"error":"..."}`.
-    nlohmann::ordered_json Execute(std::string_view line);
-    /// True once `quit` has ended the game.
+    /// True once `Quit` has ended the game.
     bool HasQuit() const { return !app; }
 
     /// Runs `frames` frames; while the bot is on, it acts before each.
@@ -59,11 +58,12 @@ public:
     /// Lets the bot play matches, or stops it and lifts its fingers.
     void SetBot(bool isOn);
     bool IsBotOn() const { return bot != nullptr; }
-    /// What the `state` command answers, without "ok".
+    /// The frame, the loaded scenes, the game's state and record, the level's cast and the counts of live objects and
+    /// caught exceptions, as the `state` command answers them.
     nlohmann::ordered_json State() const;
-    /// What the `counts` command answers, without "ok": live `objects`, of which `pooled` wait in the game's pools,
-    /// `tweens`, `routines` (timers among them), event `listeners` and `memoryMb`, the memory the process holds now.
-    /// Over many loads of levels they level off, the pools growing only to the most that a match used at once.
+    /// Live `objects`, of which `pooled` wait in the game's pools, `tweens`, `routines` (timers among them), event
+    /// `listeners` and `memoryMb`, the memory the process holds now, as the `counts` command answers them. Over many
+    /// loads of levels they level off, the pools growing only to the most that a match used at once.
     nlohmann::ordered_json Counts() const;
     /// The name of the loaded level's scene; empty when none is loaded.
     std::string LevelSceneName() const;
@@ -91,8 +91,15 @@ public:
     /// it), `rect` (`x`, `y`, `width`, `height` in pixels from the top left), `text` and `pressable` (enabled and not
     /// covered).
     nlohmann::ordered_json Widgets() const;
-    /// Taps the centre of the topmost shown widget of that name with a real touch, and runs the 3 frames of a tap.
-    /// Throws when there is none, or when it is not pressable.
+    /// The middle of a widget as `Widgets` lists it, in pixels from the top left.
+    static platform::Vec2 CentreOf(const nlohmann::ordered_json& widget);
+    /// The topmost shown widget of that name, as `Widgets` lists it; none when no widget of that name is shown.
+    std::optional<nlohmann::ordered_json> Widget(std::string_view name) const;
+    /// Taps the centre of the topmost shown widget of that name with `finger`, pressable or not, and runs the 3 frames
+    /// of a tap: down for one, then up and two more for what the tap sets off. Throws when none is shown.
+    void Tap(std::string_view name, int finger);
+    /// Taps the topmost shown widget of that name as `Tap` does, with a finger of its own. Throws when there is none,
+    /// or when it is not pressable, and then runs no frame.
     void Press(std::string_view name);
     /// Writes the last frame drawn as a PNG file. Throws without a picture.
     void Shot(const std::filesystem::path& file) const;
@@ -107,6 +114,9 @@ public:
     platform::Application& App() const;
 
 private:
+    /// A real touch of `finger`, down and up at `position` (pixels from the top left), over the frames of a tap.
+    void TapAt(const platform::Vec2& position, int finger);
+
     DriverOptions options;
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<platform::Graphics> graphics;

@@ -210,10 +210,8 @@ std::optional<Monkey::Gesture> Monkey::OnWidget() {
     // The topmost of the step's name is the one that a tap reaches.
     if (takesStep) choices.erase(choices.begin(), choices.end() - 1);
     if (choices.empty()) return std::nullopt;
-    const nlohmann::ordered_json& rect =
-        (*choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(random)])["rect"];
-    const platform::Vec2 center{rect["x"].get<float>() + rect["width"].get<float>() / 2.f,
-                                rect["y"].get<float>() + rect["height"].get<float>() / 2.f};
+    const platform::Vec2 center =
+        Driver::CentreOf(*choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(random)]);
     return Gesture{center, center, 1};
 }
 

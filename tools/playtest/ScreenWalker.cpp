@@ -80,11 +80,16 @@ std::string ScreenWalker::PressableNames(const nlohmann::ordered_json& widgets) 
     return names;
 }
 
-std::optional<std::string> ScreenWalker::TapNext(int waitedFrames) {
+std::optional<std::string> ScreenWalker::TapNext(int frames) {
     const nlohmann::ordered_json keys = driver->State()["keys"];
     std::optional<std::string> step =
-        NextStep(driver->Widgets(), waitedFrames >= kCloseAfterFrames, keys.is_number() && keys.get<int>() > 0);
-    if (step) driver->Press(*step);
+        NextStep(driver->Widgets(), untappedFrames >= kCloseAfterFrames, keys.is_number() && keys.get<int>() > 0);
+    if (step) {
+        driver->Press(*step);
+        untappedFrames = 0;
+    } else {
+        untappedFrames += frames;
+    }
     return step;
 }
 

@@ -20,9 +20,10 @@ public:
     /// tapped instead.
     static constexpr int kCloseAfterFrames = 60 * 4;
 
-    /// Taps the next button of the road through the screens, if one is pressable; answers its name. `waitedFrames`
-    /// is how long nothing has been tapped, which lets it close screens that it does not know.
-    std::optional<std::string> TapNext(int waitedFrames);
+    /// Looks at the screen `frames` frames after the last look and taps the next button of the road through the
+    /// screens, if one is pressable; answers its name. Once nothing has been tapped for `kCloseAfterFrames`, it
+    /// closes screens that it does not know.
+    std::optional<std::string> TapNext(int frames);
 
     /// The name of the topmost pressable widget in `widgets` (as `Driver::Widgets` answers) that is the next step of
     /// the road; empty when none is. A chest is a step only while the player `hasKeys`: without one, a chest asks for
@@ -34,6 +35,8 @@ public:
 
 private:
     Driver* driver;
+    /// Frames since the last tap, counted at the looks.
+    int untappedFrames = 0;
 };
 
 }  // namespace playtest

@@ -11,6 +11,7 @@
 #include "platform/scene/Application.h"
 #include "playtest/Bench.h"
 #include "playtest/Campaign.h"
+#include "playtest/CommandProtocol.h"
 #include "playtest/Driver.h"
 #include "playtest/Monkey.h"
 
@@ -122,8 +123,9 @@ int main(int argc, char** argv) {
             return std::pair(std::move(summary), run.Failure());
         });
     }
+    playtest::CommandProtocol protocol(*driver);
     for (std::string line; !driver->HasQuit() && std::getline(std::cin, line);) {
-        std::cout << driver->Execute(line).dump() << '\n' << std::flush;
+        std::cout << protocol.Execute(line).dump() << '\n' << std::flush;
     }
     return 0;
 }

@@ -179,7 +179,7 @@ TEST_F(SplashTest, AFirstLaunchCallsTheOutsideServicesInOrder) {
 TEST_F(SplashTest, TheSplashStaysUpForItsWholeBarAndThenGoes) {
     Start();
     driver->Step(2);
-    ASSERT_TRUE(driver->Execute("ads none")["ok"]);
+    driver->SetAdFill(playtest::AdFill::None);
     driver->Press("PopupGDPR/agree");
     // The master scene is there within a few frames; the splash covers it until the bar has filled.
     driver->Step(10);

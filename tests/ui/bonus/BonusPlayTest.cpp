@@ -45,10 +45,10 @@ bool SeesThroughWalls() {
 /// Plays into a match through the lobby, and taps the bonus buttons there.
 class BonusPlayTest : public ::testing::Test {
 protected:
-    /// `ads` is what the ad networks can fill from the start: "video", "interstitial" or "none".
-    void Start(std::string_view ads = "video") {
+    /// `ads` is what the ad networks can fill from the start.
+    void Start(playtest::AdFill ads = playtest::AdFill::Video) {
         driver = std::make_unique<playtest::Driver>(playtest::DriverOptions{.dataFolder = data.Path()});
-        driver->Execute("ads " + std::string(ads));
+        driver->SetAdFill(ads);
         ASSERT_TRUE(StepToLobby(*driver));
     }
 
@@ -95,7 +95,7 @@ TEST_F(BonusPlayTest, EachSideButtonIsFreeOnceAndTheUseIsStored) {
         {"Bonus/stealthBonus", "bonus_stealth", [] { return Has(game::CollectibleType::Stealth); }},
         {"Bonus/weaponBonus", "bonus_weapon", [] { return Player().GetRole() != game::Role::GunnerB; }},
     };
-    Start("none");
+    Start(playtest::AdFill::None);
     Play(game::Role::GunnerB);
     for (const SideButton& button : buttons) {
         SCOPED_TRACE(button.widget);

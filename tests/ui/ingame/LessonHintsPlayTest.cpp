@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,7 +56,7 @@ protected:
 // the look area over its line of advice.
 TEST_P(LessonHintsPlayTest, ShowTheWayUntilTheFirstTouchAndTheSwipeWhileInPlay) {
     const Lesson& lesson = GetParam();
-    if (!lesson.progress.empty()) driver.Execute("pref DataLevel text " + std::string(lesson.progress));
+    if (!lesson.progress.empty()) driver.SetPreference("DataLevel", std::string(lesson.progress));
     ASSERT_TRUE(StepToLobby(driver));
     EXPECT_FALSE(IsShown(driver, kMoveTip)) << "the lobby shows the level, not the hints";
     EXPECT_FALSE(IsShown(driver, kSwipeText));
@@ -86,15 +87,11 @@ TEST_P(LessonHintsPlayTest, ShowTheWayUntilTheFirstTouchAndTheSwipeWhileInPlay) 
     EXPECT_GT(swipe.handRectTransform->AnchoredPosition().x, from + 100.f) << "and sweeps to the right";
 
     // A drag that starts on the looking tip turns the view, and the tips are gone.
-    const ordered_json rect = [&] {
-        for (const ordered_json& widget : driver.Widgets()) {
-            if (widget["name"] == kLookTip) return widget["rect"];
-        }
-        return ordered_json();
-    }();
-    ASSERT_FALSE(rect.is_null());
-    const float x = rect["x"].get<float>() + rect["width"].get<float>() / 2.f;
-    const float y = rect["y"].get<float>() + rect["height"].get<float>() / 2.f;
+    const std::optional<ordered_json> tip = FindWidget(driver, kLookTip);
+    ASSERT_TRUE(tip);
+    const platform::Vec2 middle = playtest::Driver::CentreOf(*tip);
+    const float x = middle.x;
+    const float y = middle.y;
     const float yaw = Yaw();
     driver.Touch(2, platform::TouchPhase::Began, {x, y});
     driver.Step(1);

@@ -34,7 +34,7 @@ class ChooseRolePlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         driver.SetPreference("DataLevel", std::string(kSecondLevel));
-        driver.Execute("ads none");
+        driver.SetAdFill(playtest::AdFill::None);
         ASSERT_TRUE(StepToLobby(driver));
         driver.Press("UiMainLobby/btnHide");
         StepUntil([&] { return IsPressable("PopupChooseRole/btNoThanks"); });
@@ -69,7 +69,7 @@ TEST_F(ChooseRolePlayTest, ARoleIsTheOneForOneVideoAndWaitsWhileThereIsNone) {
     EXPECT_EQ(driver.State()["gameState"], "CHOOSE_ROLE") << "the popup stays as it was";
     EXPECT_FLOAT_EQ(ScrollValue(), 1.f / 16.f);
 
-    driver.Execute("ads video");
+    driver.SetAdFill(playtest::AdFill::Video);
     for (int frame = 0; frame < kPatienceFrames && driver.State()["gameState"] == "CHOOSE_ROLE"; frame += 30) {
         if (IsPressable("PopupChooseRole/roleChooserItems/2/button")) {
             driver.Press("PopupChooseRole/roleChooserItems/2/button");

@@ -76,12 +76,7 @@ protected:
         return value.is_null() ? fallback : value.get<int>();
     }
 
-    std::string TextOf(std::string_view name) const {
-        for (const ordered_json& widget : driver->Widgets()) {
-            if (widget["name"] == name) return widget["text"];
-        }
-        return "";
-    }
+    std::string TextOf(std::string_view name) const { return test::TextOf(*driver, name); }
 
     static size_t FaceCount() { return game::GameManager::Instance()->nextBotData->images.size(); }
 
@@ -154,7 +149,7 @@ TEST_F(ShopPlayTest, WhatThePlayerBuysIsWornInTheMatchAndKeptAcrossARestart) {
 
 TEST_F(ShopPlayTest, VideosCountTowardAnItemUntilTheLastUnlocksIt) {
     Start();
-    driver->Execute("ads video");
+    driver->SetAdFill(playtest::AdFill::Video);
     Press("UiMainLobby/btnSkin");
     const std::string card = "ShopCharacter/listContents/0/listItems/1/";  // hat 1: two videos
     for (int video = 1; video <= 2; ++video) {
@@ -186,7 +181,7 @@ TEST_F(ShopPlayTest, AGalleryPictureBecomesTheFaceAndComesBackAfterARestart) {
     Start();
     const std::filesystem::path picture = data.Path() / "holiday.png";
     platform::SavePng(platform::Image(kPictureWidth, kPictureHeight, platform::Color{0.9f, 0.3f, 0.1f, 1.f}), picture);
-    driver->Execute("ads video");
+    driver->SetAdFill(playtest::AdFill::Video);
     driver->SetGalleryAnswer(picture);
     Press("UiMainLobby/btnShop");
     Press("UiShopEvent/loadImages/btnUpload");
