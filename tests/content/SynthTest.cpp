@@ -199,7 +199,7 @@ TEST_F(LoadSoundTest, MusicIsRenderedOnlyWhenNeededToTheSamplesOfARenderingAtOnc
         EXPECT_EQ(clip->FrameCount(), atOnce->FrameCount());
         // Every other track is made on the worker thread, the rest where it is first needed.
         if (tracks++ % 2 == 0) clip->Prepare();
-        EXPECT_TRUE(std::ranges::equal(clip->Shorts(), atOnce->Shorts()));
+        EXPECT_TRUE(std::ranges::equal(*clip->Shorts(), *atOnce->Shorts()));
         EXPECT_EQ(content::LoadSound(path), clip) << "shared while held";
 
         const std::weak_ptr<const platform::AudioClip> held = clip;

@@ -47,18 +47,21 @@ AudioClip::~AudioClip() {
 
 void AudioClip::Prepare() const {
     const std::scoped_lock lock(making);
-    if (shorts || prepared.valid() || !make) return;
+    // A clip that the device holds already needs nothing made.
+    if (shorts || prepared.valid() || !make || buffer != 0) return;
     prepared = std::async(std::launch::async, make);
 }
 
 bool AudioClip::HasSamples() const {
     const std::scoped_lock lock(making);
-    return shorts || !floats.empty() || !make;
+    return shorts || !make;
 }
 
-std::span<const int16_t> AudioClip::Shorts() const {
+std::shared_ptr<const std::vector<int16_t>> AudioClip::Shorts() const {
+    static const auto kNone = std::make_shared<const std::vector<int16_t>>();
     const std::scoped_lock lock(making);
-    if (shorts || !make) return shorts ? std::span<const int16_t>(*shorts) : std::span<const int16_t>();
+    if (shorts) return shorts;
+    if (!make) return kNone;
     // An error of the maker reaches the caller, and the next call tries again.
     std::vector<int16_t> made = prepared.valid() ? prepared.get() : make();
     if (made.size() != frameCount * size_t(channels)) {
@@ -66,8 +69,12 @@ std::span<const int16_t> AudioClip::Shorts() const {
                                            made.size(), frameCount, channels));
     }
     shorts = std::make_shared<const std::vector<int16_t>>(std::move(made));
-    make = nullptr;
-    return *shorts;
+    return shorts;
+}
+
+void AudioClip::GiveUpMadeSamples() const {
+    const std::scoped_lock lock(making);
+    if (make) shorts.reset();
 }
 
 }  // namespace platform

@@ -15,7 +15,8 @@ namespace platform {
 ///
 /// A long clip, such as a music track, may make its samples only when it is first played, so that the tracks that
 /// nobody hears cost no memory; `Prepare` makes them beforehand on another thread, so that the first play finds them
-/// ready.
+/// ready. Such a clip gives its samples up once the sound device has its own copy, and makes them again if another
+/// device asks.
 class AudioClip {
 public:
     /// Makes the 16-bit samples of a clip that makes its own.
@@ -42,17 +43,20 @@ public:
     /// Seconds at pitch 1.
     float Length() const { return float(double(frameCount) / sampleRate); }
 
-    /// Starts making the samples on another thread; nothing when the clip has them or is making them already.
+    /// Starts making the samples on another thread; nothing when the clip or the sound device has them, or they are
+    /// being made.
     void Prepare() const;
-    /// True once the samples are in memory (always, for a clip given its samples).
+    /// True while the samples are in main memory (always, for a clip given its samples).
     bool HasSamples() const;
     /// The 16-bit samples, made first (or waited for) if need be; empty for a clip given floats.
-    std::span<const int16_t> Shorts() const;
+    std::shared_ptr<const std::vector<int16_t>> Shorts() const;
     /// The samples of a clip given floats; empty otherwise.
     std::span<const float> Floats() const { return floats; }
 
 private:
     AudioClip(std::string name, int channels, int sampleRate, size_t sampleCount);
+    /// For the sound device, once it has its copy.
+    void GiveUpMadeSamples() const;
 
     std::string name;
     int channels;

@@ -106,7 +106,7 @@ TEST_F(AudioTest, SixteenBitAndStereoClipsSoundAsTheirSamplesSay) {
     EXPECT_THROW(AudioClip("Ragged", std::vector<float>(3), 2, kRate), std::invalid_argument);
 }
 
-TEST_F(AudioTest, AClipThatMakesItsSamplesMakesThemOnceWhenFirstPlayed) {
+TEST_F(AudioTest, AClipThatMakesItsSamplesMakesThemOnceWhenFirstPlayedAndLeavesThemToTheDevice) {
     std::vector<int16_t> shorts(kRate / 2);
     for (size_t i = 0; i < shorts.size(); ++i) {
         shorts[i] = int16_t(std::lround(0.25f * std::sin(2.f * kPi * 440.f * float(i) / kRate) * 32767.f));
@@ -133,8 +133,10 @@ TEST_F(AudioTest, AClipThatMakesItsSamplesMakesThemOnceWhenFirstPlayed) {
         source.SetClip(clip);
         source.Play();
         EXPECT_NEAR(Render().left / given, 1.f, 0.01f);
+        EXPECT_FALSE(clip->HasSamples()) << "given up to the device's copy";
+        clip->Prepare();
         source.Play();
-        EXPECT_TRUE(clip->HasSamples());
+        EXPECT_NEAR(Render().left / given, 1.f, 0.01f);
         EXPECT_EQ(made, 1);
     }
 
