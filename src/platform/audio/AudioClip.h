@@ -63,8 +63,8 @@ private:
     int sampleRate;
     size_t frameCount;
     std::vector<float> floats;  ///< One of these two holds the samples.
+    mutable std::mutex making;  ///< Guards the three below, which a clip that makes its own samples changes.
     mutable std::shared_ptr<const std::vector<int16_t>> shorts;
-    mutable std::mutex making;  ///< Guards the three below, which a clip that makes its own samples uses.
     mutable Maker make;
     mutable std::future<std::vector<int16_t>> prepared;
     friend class AudioDevice;

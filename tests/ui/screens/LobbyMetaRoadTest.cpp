@@ -176,7 +176,9 @@ TEST_F(LobbyMetaRoadTest, TheDailyGiftComesInCyclesOfThreeAndADamagedRecordStart
     Restart();
     StepUntilState("LOBBY");
     WaitPressable("UiMainLobby/btnHide");
-    EXPECT_THAT(TextOf("DailyGiftUI/timer"), ::testing::StartsWith("4m ")) << "the cycle survives a restart";
+    // A quick restart may take less than the timer's second.
+    EXPECT_THAT(TextOf("DailyGiftUI/timer"), ::testing::AnyOf(::testing::StartsWith("4m "), "5m 0s"))
+        << "the cycle survives a restart";
     Run("clock 300");
     Step(2);
     EXPECT_EQ(TextOf("DailyGiftUI/timer"), "Free!") << "the second gift 5 minutes after the first";
