@@ -176,7 +176,7 @@ TEST_F(LobbyMetaRoadTest, TheDailyGiftComesInCyclesOfThreeAndADamagedRecordStart
     Restart();
     StepUntilState("LOBBY");
     WaitPressable("UiMainLobby/btnHide");
-    // A quick restart may take less than the timer's second.
+    // Under a second may have passed since the gift was taken.
     EXPECT_THAT(TextOf("DailyGiftUI/timer"), ::testing::AnyOf(::testing::StartsWith("4m "), "5m 0s"))
         << "the cycle survives a restart";
     Run("clock 300");
