@@ -185,4 +185,33 @@ TEST_F(SynthMixTest, ALoopPlaysRoundAndRoundThroughTheMixWithoutAClick) {
     EXPECT_LT(step, 0.06f) << "no click where a pass meets the next";
 }
 
+class LoadSoundTest : public test::WorldTest {};
+
+TEST_F(LoadSoundTest, MusicIsRenderedOnlyWhenNeededToTheSamplesOfARenderingAtOnceAndLetGoWhenNoLongerHeld) {
+    int tracks = 0;
+    for (const auto& [name, recipe] : Asset::LoadFolder("sounds")) {
+        if (!recipe.Has("tempo")) continue;
+        SCOPED_TRACE(name);
+        const std::string path = "sounds/" + name + ".json";
+        const auto atOnce = content::Synthesize(recipe).ToClip(name);
+        auto clip = content::LoadSound(path);
+        EXPECT_FALSE(clip->HasSamples());
+        EXPECT_EQ(clip->FrameCount(), atOnce->FrameCount());
+        // Every other track is made on the worker thread, the rest where it is first needed.
+        if (tracks++ % 2 == 0) clip->Prepare();
+        EXPECT_TRUE(std::ranges::equal(*clip->Shorts(), *atOnce->Shorts()));
+        EXPECT_EQ(content::LoadSound(path), clip) << "shared while held";
+
+        const std::weak_ptr<const platform::AudioClip> held = clip;
+        clip.reset();
+        EXPECT_TRUE(held.expired());
+        EXPECT_FALSE(content::LoadSound(path)->HasSamples()) << "made afresh when needed again";
+    }
+    EXPECT_GE(tracks, 6);
+    const auto effect = content::LoadSound("sounds/coin.json");
+    EXPECT_TRUE(effect->HasSamples());
+    const std::weak_ptr<const platform::AudioClip> kept = effect;
+    EXPECT_FALSE(kept.expired()) << "effects stay for the application";
+}
+
 }  // namespace

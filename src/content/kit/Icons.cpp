@@ -53,6 +53,8 @@ TexturePtr MakeIcon(const Model& model, const IconView& view) {
     auto texture =
         std::make_shared<Texture>(DrawFlatIcon(model, view), TextureFilter::Linear, TextureWrap::Clamp, false);
     if (!Graphics::IsOpen() || !Application::Exists()) return texture;
+    // The camera's drawing on the device replaces the flat one, which main memory need not keep.
+    texture->LeavePixelsToDevice();
     const int index = AppState<IconStages>().made++;
     GameObject& stage = GameObject::Create("Icon " + model.name);
     stage.SetPosition({float(index % 100) * kStageSpacing, kStageDepth - float(index / 100) * kStageSpacing, 0.f});

@@ -28,8 +28,9 @@ inline constexpr int kIconLayer = 30;
 Image DrawFlatIcon(const Model& model, const IconView& view = {});
 
 /// The model's icon as a texture. Its pixels in memory are the flat drawing, so that play is the same with or without
-/// a graphics device; while one is open, a camera also draws the model into the texture on the device in the next
-/// frame, lit and shaded as the world is, far below the world on `kIconLayer`.
+/// a graphics device; while one is open, a camera instead draws the model into the texture on the device in the next
+/// frame, lit and shaded as the world is, far below the world on `kIconLayer`, and main memory gives the flat drawing
+/// up once the device has the texture.
 TexturePtr MakeIcon(const Model& model, const IconView& view = {});
 
 }  // namespace content

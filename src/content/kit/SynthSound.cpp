@@ -127,6 +127,22 @@ size_t SamplesOf(float seconds, int sampleRate) {
     return size_t(std::lround(double(seconds) * sampleRate));
 }
 
+/// How a music loop is cut: its steps, and the seconds of each.
+struct Loop {
+    int stepCount;
+    float stepSeconds;
+};
+
+Loop LoopOf(const Asset& recipe) {
+    const float tempo = recipe.Get<float>("tempo");
+    const int bars = recipe.Get("bars", 1), beats = recipe.Get("beats", 4), steps = recipe.Get("steps", 4);
+    if (tempo <= 0.f) recipe["tempo"].Fail("must be above 0 beats a minute");
+    if (bars < 1 || beats < 1 || steps < 1) recipe.Fail("needs \"bars\", \"beats\" and \"steps\" of 1 or more");
+    const Loop loop{bars * beats * steps, 60.f / tempo / float(steps)};
+    if (float(loop.stepCount) * loop.stepSeconds > kLongest) recipe.Fail(fmt::format("lasts over {} s", kLongest));
+    return loop;
+}
+
 /// The note number of "C4", "F#3" or "Bb2"; none when the text is not a note.
 std::optional<int> NoteOf(std::string_view text, size_t& used) {
     static constexpr int kLetters[] = {9, 11, 0, 2, 4, 5, 7};  // A to G from C
@@ -260,26 +276,34 @@ struct Biquad {
 constexpr double kShelfHz = 1700., kShelfDecibels = 4.;  ///< The ear's greater weight of the highs.
 constexpr double kLowCutHz = 40., kLowCutQ = 0.5;        ///< The ear's lesser weight of the deepest lows.
 
-/// The samples as the ear weighs them, for measuring loudness.
-std::vector<double> Weighted(const std::vector<float>& samples, int sampleRate) {
-    Biquad shelf = Biquad::HighShelf(kShelfHz, kShelfDecibels, sampleRate);
-    Biquad lowCut = Biquad::HighPass(kLowCutHz, kLowCutQ, sampleRate);
-    std::vector<double> weighted(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i) weighted[i] = lowCut(shelf(samples[i]));
-    return weighted;
-}
+/// The samples as the ear weighs them, for measuring loudness, one after another.
+struct EarWeighting {
+    Biquad shelf, lowCut;
+
+    explicit EarWeighting(int sampleRate)
+        : shelf(Biquad::HighShelf(kShelfHz, kShelfDecibels, sampleRate)),
+          lowCut(Biquad::HighPass(kLowCutHz, kLowCutQ, sampleRate)) {}
+    double operator()(float sample) { return lowCut(shelf(sample)); }
+};
 
 }  // namespace
 
 float SynthSound::Loudness() const {
     const size_t stretch = std::max<size_t>(1, size_t(kStretchSeconds * float(sampleRate)));
     const size_t count = std::min(stretch, samples.size());
-    const std::vector<double> weighted = Weighted(samples, sampleRate);
-    // Stretches that overlap by half, so that a burst across a boundary is measured whole.
+    if (count == 0) return 0.f;
+    // Stretches that overlap by half, so that a burst across a boundary is measured whole. Only the latest stretch of
+    // weighted samples is kept, which a long track would otherwise need many times its own memory for.
+    const size_t advance = std::max<size_t>(1, count / 2);
+    EarWeighting weigh(sampleRate);
+    std::vector<double> window(count);
     double loudest = 0.;
-    for (size_t from = 0; from + count <= weighted.size(); from += std::max<size_t>(1, count / 2)) {
+    for (size_t i = 0; i < samples.size(); ++i) {
+        window[i % count] = weigh(samples[i]);
+        if (i + 1 < count || (i + 1 - count) % advance != 0) continue;
+        const size_t from = i + 1 - count;
         double sum = 0.;
-        for (size_t i = from; i < from + count; ++i) sum += weighted[i] * weighted[i];
+        for (size_t at = from; at <= i; ++at) sum += window[at % count] * window[at % count];
         loudest = std::max(loudest, sum / double(count));
     }
     return float(std::sqrt(loudest));
@@ -330,13 +354,9 @@ SynthSound SynthesizeMusic(const Asset& recipe) {
     SynthSound sound;
     sound.isLoop = true;
     RandomGenerator random(uint64_t(recipe.Get("seed", 0)));
-    const float tempo = recipe.Get<float>("tempo");
-    const int bars = recipe.Get("bars", 1), beats = recipe.Get("beats", 4), steps = recipe.Get("steps", 4);
-    if (tempo <= 0.f) recipe["tempo"].Fail("must be above 0 beats a minute");
-    if (bars < 1 || beats < 1 || steps < 1) recipe.Fail("needs \"bars\", \"beats\" and \"steps\" of 1 or more");
-    const int stepCount = bars * beats * steps;
-    const float stepSeconds = 60.f / tempo / float(steps);
-    if (float(stepCount) * stepSeconds > kLongest) recipe.Fail(fmt::format("lasts over {} s", kLongest));
+    const Loop loop = LoopOf(recipe);
+    const int stepCount = loop.stepCount;
+    const float stepSeconds = loop.stepSeconds;
     sound.samples.assign(SamplesOf(float(stepCount) * stepSeconds, sound.sampleRate), 0.f);
     const auto startOf = [&](int step) { return SamplesOf(float(step) * stepSeconds, sound.sampleRate); };
     // A pattern that does not fit the loop a whole number of times is cut short at the end, and the loop jumps there.
@@ -418,19 +438,28 @@ std::vector<int16_t> ToShorts(const std::vector<float>& samples) {
     return shorts;
 }
 
-/// A rendered sound as the clips of it hold it.
-struct Rendering {
-    std::vector<int16_t> samples;
-    int sampleRate;
+/// A recipe file as its clips are made from it: an effect is rendered once, and a music track, which takes a good
+/// part of a second to render and a few megabytes to hold, is rendered by each clip of it when first played or
+/// prepared, as a game streams music rather than holding every track ready.
+struct Recipe {
+    std::shared_ptr<const std::vector<int16_t>> effect;  ///< The effect's samples; none for music.
+    std::optional<Asset> music;
+    size_t musicFrames = 0;
+    int sampleRate = SynthSound::kSampleRate;
 
     std::shared_ptr<const AudioClip> ToClip(std::string name) const {
-        return std::make_shared<const AudioClip>(std::move(name), samples, 1, sampleRate);
+        if (effect) return std::make_shared<const AudioClip>(std::move(name), effect, 1, sampleRate);
+        return std::make_shared<const AudioClip>(std::move(name), musicFrames, 1, sampleRate, [recipe = *music] {
+            return ToShorts(SynthesizeMusic(recipe).samples);
+        });
     }
 };
 
-Rendering Render(const std::string& path) {
-    const SynthSound sound = Synthesize(Asset::Load(path));
-    return {ToShorts(sound.samples), sound.sampleRate};
+Recipe Read(const std::string& path) {
+    Asset recipe = Asset::Load(path);
+    if (recipe.Has("tempo")) return {nullptr, recipe, MusicFrames(recipe)};
+    const SynthSound sound = SynthesizeEffect(recipe);
+    return {std::make_shared<const std::vector<int16_t>>(ToShorts(sound.samples)), std::nullopt, 0, sound.sampleRate};
 }
 
 }  // namespace
@@ -439,39 +468,55 @@ std::shared_ptr<const AudioClip> SynthSound::ToClip(std::string name) const {
     return std::make_shared<const AudioClip>(std::move(name), ToShorts(samples), 1, sampleRate);
 }
 
+size_t MusicFrames(const Asset& recipe) {
+    const Loop loop = LoopOf(recipe);
+    return SamplesOf(float(loop.stepCount) * loop.stepSeconds, SynthSound::kSampleRate);
+}
+
 namespace {
 
-/// The rendering of the recipe file at `path`. The longer music takes a good part of a second to render, so each file
-/// is rendered once per process for as long as it stays unchanged, while its clip still belongs to one application.
-std::shared_ptr<const Rendering> Rendered(const std::string& path) {
+/// The recipe file at `path`, read once per process for as long as it stays unchanged, while its clips belong to one
+/// application each.
+std::shared_ptr<const Recipe> Recipes(const std::string& path) {
     static std::mutex guard;
-    static std::map<std::string, std::shared_ptr<const Rendering>, std::less<>> byFile;
+    static std::map<std::string, std::shared_ptr<const Recipe>, std::less<>> byFile;
     const std::filesystem::path file = Asset::FileOf(path);
     std::error_code sizeError, timeError;
     const auto size = std::filesystem::file_size(file, sizeError);
     const auto changed = std::filesystem::last_write_time(file, timeError);
     // An unreadable file is left to the load below, which names the problem.
-    if (sizeError || timeError) return std::make_shared<const Rendering>(Render(path));
+    if (sizeError || timeError) return std::make_shared<const Recipe>(Read(path));
     const std::string key = fmt::format("{}|{}|{}", file.string(), size, changed.time_since_epoch().count());
     const std::scoped_lock lock(guard);
     if (const auto found = byFile.find(key); found != byFile.end()) return found->second;
-    auto sound = std::make_shared<const Rendering>(Render(path));
-    byFile.emplace(key, sound);
-    return sound;
+    auto recipe = std::make_shared<const Recipe>(Read(path));
+    byFile.emplace(key, recipe);
+    return recipe;
 }
 
 }  // namespace
 
 std::shared_ptr<const AudioClip> LoadSound(const std::string& path) {
+    // Effects stay for the whole application. A music clip lasts only while something holds it, so that a level's
+    // track is let go with the level and rendered again when a level plays it later.
     struct Sounds {
-        std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> byPath;
+        std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> effects;
+        std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> music;
     };
     const std::string name = path.ends_with(".json") ? path.substr(0, path.size() - 5) : path;
-    if (!Application::Exists()) return Rendered(path)->ToClip(name);
-    auto& sounds = AppState<Sounds>().byPath;
-    if (const auto found = sounds.find(path); found != sounds.end()) return found->second;
-    auto clip = Rendered(path)->ToClip(name);
-    sounds.emplace(path, clip);
+    if (!Application::Exists()) return Recipes(path)->ToClip(name);
+    auto& sounds = AppState<Sounds>();
+    if (const auto found = sounds.effects.find(path); found != sounds.effects.end()) return found->second;
+    if (const auto found = sounds.music.find(path); found != sounds.music.end()) {
+        if (auto clip = found->second.lock()) return clip;
+    }
+    const auto recipe = Recipes(path);
+    auto clip = recipe->ToClip(name);
+    if (recipe->effect) {
+        sounds.effects.emplace(path, clip);
+    } else {
+        sounds.music.insert_or_assign(path, clip);
+    }
     return clip;
 }
 

@@ -71,8 +71,12 @@ SynthSound SynthesizeMusic(const Asset& recipe);
 
 /// Music when the recipe has a "tempo", else an effect.
 SynthSound Synthesize(const Asset& recipe);
-/// The sound recipe at `path`, such as "sounds/coin.json", as a clip made once per application and then shared; the
-/// clip is named after the path without ".json". Each recipe file is rendered only once while it stays unchanged.
+/// The frames that the music recipe lasts, read without rendering it.
+size_t MusicFrames(const Asset& recipe);
+/// The sound recipe at `path`, such as "sounds/coin.json", as a clip shared within the application; the clip is named
+/// after the path without ".json". An effect is rendered once while its file stays unchanged, and kept. A music clip
+/// renders its samples when it is first played or prepared (`AudioClip::Prepare`), and lasts while something holds
+/// it: the tracks that nobody plays cost no memory.
 std::shared_ptr<const AudioClip> LoadSound(const std::string& path);
 
 }  // namespace content

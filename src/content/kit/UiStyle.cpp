@@ -63,10 +63,16 @@ SpritePtr UiStyle::RoundedSprite(float radius) {
     if (const auto found = rounded.find(corner); found != rounded.end()) return found->second;
     // Two corners and a pixel of middle to stretch; the edge falls on a pixel's centre so that it stays smooth.
     const int side = 2 * corner + 2;
-    Image pixels(side, side, WithAlpha(colors::kWhite, 0.f));
-    Painter(pixels).RoundedBox({0.f, 0.f}, {float(side), float(side)}, float(corner), colors::kWhite);
+    const auto paint = [corner, side] {
+        Image pixels(side, side, WithAlpha(colors::kWhite, 0.f));
+        Painter(pixels).RoundedBox({0.f, 0.f}, {float(side), float(side)}, float(corner), colors::kWhite);
+        return pixels;
+    };
     auto sprite = std::make_shared<Sprite>();
-    sprite->texture = std::make_shared<Texture>(std::move(pixels), TextureFilter::Linear, TextureWrap::Clamp, false);
+    // A large corner makes a large picture, which is painted only once a screen shows it, and then kept by the device
+    // alone.
+    sprite->texture = std::make_shared<Texture>(side, side, paint, TextureFilter::Linear, TextureWrap::Clamp, false);
+    sprite->texture->LeavePixelsToDevice();
     sprite->border = Vec4(float(corner));
     return rounded.emplace(corner, sprite).first->second;
 }
@@ -77,6 +83,7 @@ SpritePtr UiStyle::RoundedPicture(const Vec2& size, float radius) {
     Painter(picture).RoundedBox({0.f, 0.f}, Vec2(pixels), radius * kPicturePixelsPerUnit, colors::kWhite);
     auto sprite = std::make_shared<Sprite>();
     sprite->texture = std::make_shared<Texture>(std::move(picture), TextureFilter::Linear, TextureWrap::Clamp, false);
+    sprite->texture->LeavePixelsToDevice();
     return sprite;
 }
 

@@ -38,7 +38,9 @@ struct UiStyle {
 
     /// A palette name or "#rrggbb[aa]".
     Color ColorOf(const Asset& value) const;
-    /// A white box with corners rounded by `radius` canvas units, sliced so that its corners keep their size.
+    /// A white box with corners rounded by `radius` canvas units, sliced so that its corners keep their size, painted
+    /// when first drawn. This and the next are only drawn: once the graphics device has their pixels, main memory
+    /// gives them up.
     static SpritePtr RoundedSprite(float radius);
     /// A white box of `size` canvas units with corners rounded by `radius`, drawn whole so that a share of it, as a
     /// bar's fill shows, keeps its rounded end.

@@ -72,11 +72,13 @@ void SoundTable::Fill(SoundData& data, const Asset& table) {
     data.DoorOpen = ClipOf(table["DoorOpen"]);
     data.ListAudioCollects = ClipsOf(table["ListAudioCollects"]);
     data.Others = ClipsOf(table["Others"]);
-    // Every theme's tracks are rendered now, so that a misnamed one fails at start-up rather than at a level load.
+    // Every theme's tracks are read now, so that a misnamed one fails at start-up rather than at a level load.
     for (const auto& [theme, names] : table["ThemeMusic"].Members()) {
         if (names.Items().empty()) names.Fail("lists no tracks for the theme");
         (void)ClipsOf(names);
     }
+    // The lobby's tune is the first music heard, so it is made at once, off the frame.
+    data.AudioLobby->Prepare();
 }
 
 std::vector<ClipPtr> SoundTable::LevelMusic(const Asset& table, std::string_view theme) {
@@ -92,6 +94,8 @@ void SoundTable::UseLevelMusic(std::string_view theme) {
     SoundManager* sound = SoundManager::Instance();
     if (!sound || !sound->soundData) return;
     sound->soundData->AudioBgs = LevelMusic(Asset::Load(std::string(kFile)), theme);
+    // Made off the frame while the level loads, so that the match's first frame finds its music ready.
+    for (const ClipPtr& track : sound->soundData->AudioBgs) track->Prepare();
 }
 
 void SoundTable::Fill(SoundData& data) {

@@ -20,7 +20,7 @@ public:
     static constexpr std::string_view kFolder = "sounds/";
 
     /// Fills every field of `data`; a field that the file leaves out, or a role without its two clips, is an error.
-    /// The level tracks are at first all of "AudioBgs".
+    /// The level tracks are at first all of "AudioBgs". Music is made only when played, but the lobby's tune at once.
     static void Fill(SoundData& data, const Asset& table);
     static void Fill(SoundData& data);
 
@@ -28,7 +28,7 @@ public:
     /// has none.
     static std::vector<ClipPtr> LevelMusic(const Asset& table, std::string_view theme);
     /// Gives the running audio service the level tracks of `theme`, so that the level music it draws is the map's
-    /// own; without an audio service, nothing.
+    /// own, and starts making them; the tracks it held before are let go. Without an audio service, nothing.
     static void UseLevelMusic(std::string_view theme);
 };
 

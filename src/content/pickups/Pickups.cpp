@@ -179,7 +179,7 @@ Template PickupTemplate(const std::string& name, const Asset& entry, const std::
 }
 
 /// The letter's capital on a bright tile with an orange rim.
-TexturePtr LetterFace(char letter) {
+Image PaintLetterFace(char letter) {
     Image face(kFaceSize, kFaceSize, kFaceColor);
     for (int y = 0; y < kFaceSize; ++y) {
         for (int x = 0; x < kFaceSize; ++x) {
@@ -199,7 +199,14 @@ TexturePtr LetterFace(char letter) {
             face.SetPixel(left + x, top + y, glm::mix(under, kLetterColor, coverage));
         }
     }
-    return std::make_shared<platform::Texture>(std::move(face));
+    return face;
+}
+
+/// Painted only when the letter is first shown, since a word uses few of them, and then left to the device.
+TexturePtr LetterFace(char letter) {
+    auto face = std::make_shared<platform::Texture>(kFaceSize, kFaceSize, [letter] { return PaintLetterFace(letter); });
+    face->LeavePixelsToDevice();
+    return face;
 }
 
 PickupCache& Cache() {

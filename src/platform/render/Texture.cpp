@@ -1,8 +1,10 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include "platform/render/Graphics.h"
 
@@ -14,12 +16,35 @@ Texture::Texture(Image pixels, TextureFilter filter, TextureWrap wrap, bool mipm
     height = this->pixels.height;
 }
 
+Texture::Texture(int width, int height, PaintPixels paint, TextureFilter filter, TextureWrap wrap, bool mipmaps)
+    : width(width), height(height), filter(filter), wrap(wrap), mipmaps(mipmaps) {
+    if (!paint) throw std::invalid_argument("a texture that paints its pixels needs a painter");
+    this->paint = std::move(paint);
+}
+
+void Texture::Paint() const {
+    if (!paint) return;
+    Image painted = paint();
+    if (painted.width != width || painted.height != height) {
+        throw std::logic_error(
+            fmt::format("a texture of {}x{} pixels was painted {}x{}", width, height, painted.width, painted.height));
+    }
+    pixels = std::move(painted);
+    paint = nullptr;
+}
+
+const Image& Texture::Pixels() const {
+    Paint();
+    return pixels;
+}
+
 Texture::~Texture() {
     // A name from an earlier device died with it.
     if (handle && Graphics::IsOpen() && deviceGeneration == Graphics::Generation()) glDeleteTextures(1, &handle);
 }
 
 void Texture::SetPixels(Image newPixels) {
+    paint = nullptr;
     pixels = std::move(newPixels);
     width = pixels.width;
     height = pixels.height;
@@ -31,6 +56,7 @@ void Texture::WritePixels(const Image& patch, int x, int y) {
     const int left = std::max(x, 0), top = std::max(y, 0);
     const int right = std::min(x + patch.width, width), bottom = std::min(y + patch.height, height);
     if (left >= right || top >= bottom) return;
+    Paint();
     if (areOnDeviceOnly) {
         if (!Graphics::IsOpen() || deviceGeneration != Graphics::Generation() || !isDeviceCopyWhole) return;
         glBindTexture(GL_TEXTURE_2D, handle);
@@ -69,6 +95,7 @@ uint32_t Texture::DeviceHandle() const {
     }
     const bool hasChangedRows = changedTop < changedBottom;
     if (uploadedVersion == version && !hasChangedRows) return handle;
+    Paint();
     if (uploadedVersion == version) {
         // Whole rows, so that the rows sent lie next to each other in memory.
         glBindTexture(GL_TEXTURE_2D, handle);

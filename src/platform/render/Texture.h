@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/render/Image.h"
@@ -12,19 +13,29 @@ enum class TextureWrap : uint8_t { Clamp = 0, Repeat = 1 };
 
 /// Pixels that drawing can use. The pixels stay in main memory, so a texture exists and can be read with no picture
 /// being drawn; the graphics device takes a copy when it first draws one, and again after `SetPixels`. A texture whose
-/// pixels nothing reads back may leave them to the device alone (`LeavePixelsToDevice`).
+/// pixels nothing reads back may leave them to the device alone (`LeavePixelsToDevice`), and one that may never be
+/// drawn may paint them only when first needed.
 class Texture {
 public:
+    /// Paints the pixels of a texture that makes its own.
+    using PaintPixels = std::function<Image()>;
+
     explicit Texture(Image pixels, TextureFilter filter = TextureFilter::Linear, TextureWrap wrap = TextureWrap::Clamp,
                      bool mipmaps = true);
+    /// A texture of `width` by `height` pixels that `paint` paints when they are first drawn or read, as a screen that
+    /// is seldom opened needs. A painting of another size is an error there.
+    Texture(int width, int height, PaintPixels paint, TextureFilter filter = TextureFilter::Linear,
+            TextureWrap wrap = TextureWrap::Clamp, bool mipmaps = true);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     int Width() const { return width; }
     int Height() const { return height; }
-    /// Empty once they are left to the device.
-    const Image& Pixels() const { return pixels; }
+    /// Empty once they are left to the device; painted first if need be.
+    const Image& Pixels() const;
+    /// True while the pixels wait to be painted.
+    bool IsUnpainted() const { return bool(paint); }
     /// From the device's next copy on, main memory gives the pixels up and `WritePixels` sends its patch to the device
     /// directly, as a glyph atlas or a level's surface can, which are drawn but never read. A later device draws the
     /// texture clear until `SetPixels` gives it pixels again.
@@ -45,7 +56,10 @@ public:
     uint32_t DeviceHandle() const;
 
 private:
-    mutable Image pixels;  ///< Given up when the device takes its copy, if left to it.
+    void Paint() const;
+
+    mutable Image pixels;       ///< Given up when the device takes its copy, if left to it.
+    mutable PaintPixels paint;  ///< Until the pixels are painted.
     int width = 0;
     int height = 0;
     TextureFilter filter;

@@ -48,6 +48,7 @@ struct FontState {
     std::vector<Face> faces;
     std::map<std::pair<char32_t, int>, Glyph> glyphs;
     std::map<std::tuple<char32_t, int, int>, Glyph> outlines;
+    std::map<std::pair<char32_t, int>, float> advances;  ///< Of characters measured but not drawn.
 
     FontState() {
         if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType did not start");
@@ -88,6 +89,20 @@ struct FontState {
             if (const FT_UInt index = FT_Get_Char_Index(face.face, character)) return {&face, index};
         }
         return {&faces.front(), 0};
+    }
+
+    /// The advance that `Make` gives the character, loaded as `Make` loads it but not drawn.
+    float Measure(char32_t character, int pixelSize) const {
+        const auto [face, index] = Find(character);
+        if (face->isBitmap) {
+            FT_Select_Size(face->face, 0);
+            if (FT_Load_Glyph(face->face, index, FT_LOAD_COLOR) != 0) return 0.f;
+            const float scale = float(pixelSize) / (float(face->face->available_sizes[0].y_ppem) / kFixedPointScale);
+            return float(face->face->glyph->advance.x) / kFixedPointScale * scale;
+        }
+        FT_Set_Pixel_Sizes(face->face, 0, FT_UInt(pixelSize));
+        if (FT_Load_Glyph(face->face, index, FT_LOAD_TARGET_LIGHT) != 0) return 0.f;
+        return float(face->face->glyph->advance.x) / kFixedPointScale;
     }
 
     Glyph Make(char32_t character, int pixelSize) const {
@@ -148,6 +163,15 @@ const Glyph& Fonts::Get(char32_t character, int pixelSize) {
     const auto key = std::make_pair(character, pixelSize);
     auto found = state.glyphs.find(key);
     if (found == state.glyphs.end()) found = state.glyphs.emplace(key, state.Make(character, pixelSize)).first;
+    return found->second;
+}
+
+float Fonts::Advance(char32_t character, int pixelSize) {
+    auto& state = AppState<FontState>();
+    const auto key = std::make_pair(character, pixelSize);
+    if (const auto drawn = state.glyphs.find(key); drawn != state.glyphs.end()) return drawn->second.advance;
+    auto found = state.advances.find(key);
+    if (found == state.advances.end()) found = state.advances.emplace(key, state.Measure(character, pixelSize)).first;
     return found->second;
 }
 

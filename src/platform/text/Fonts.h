@@ -28,6 +28,9 @@ class Fonts {
 public:
     /// The character at `pixelSize`, drawn at that very size so that it stays crisp. Made once and kept.
     static const Glyph& Get(char32_t character, int pixelSize);
+    /// How far the pen moves on after the character at `pixelSize`, as `Get` has it, without drawing the character:
+    /// text fitted to a box tries many sizes, and only the one it settles on is drawn.
+    static float Advance(char32_t character, int pixelSize);
     /// The character's shape grown by `radius` pixels all round, in white: the outline drawn under it.
     static const Glyph& Outline(char32_t character, int pixelSize, int radius);
     static LineMetrics Metrics(int pixelSize);

@@ -144,7 +144,7 @@ Setting Set(const std::vector<StyledCharacter>& characters, const TextStyle& sty
         }
         if (styled.character == U'\r') continue;
         const int pixels = std::max(1, int(std::lround(styled.size * pixelsPerUnit)));
-        const Item item{styled.character, pixels, Fonts::Get(styled.character, pixels).advance, styled.color};
+        const Item item{styled.character, pixels, Fonts::Advance(styled.character, pixels), styled.color};
         Line* line = &setting.lines.back();
         float width = 0.f;
         for (const Item& placed : line->items) width += placed.advance;

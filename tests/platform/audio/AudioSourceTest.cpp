@@ -106,6 +106,51 @@ TEST_F(AudioTest, SixteenBitAndStereoClipsSoundAsTheirSamplesSay) {
     EXPECT_THROW(AudioClip("Ragged", std::vector<float>(3), 2, kRate), std::invalid_argument);
 }
 
+TEST_F(AudioTest, AClipThatMakesItsSamplesMakesThemOnceWhenFirstPlayedAndLeavesThemToTheDevice) {
+    std::vector<int16_t> shorts(kRate / 2);
+    for (size_t i = 0; i < shorts.size(); ++i) {
+        shorts[i] = int16_t(std::lround(0.25f * std::sin(2.f * kPi * 440.f * float(i) / kRate) * 32767.f));
+    }
+    AudioSource& source = FlatSource();
+    source.SetClip(std::make_shared<AudioClip>("Made", shorts, 1, kRate));
+    source.Play();
+    const float given = Render().left;
+    ASSERT_GT(given, 0.05f);
+
+    for (const bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared ? "prepared" : "made when played");
+        int made = 0;
+        const auto clip = std::make_shared<AudioClip>("Made", shorts.size(), 1, kRate, [&] {
+            ++made;
+            return shorts;
+        });
+        EXPECT_FLOAT_EQ(clip->Length(), 0.5f);
+        if (prepared) {
+            clip->Prepare();
+        } else {
+            EXPECT_FALSE(clip->HasSamples());
+        }
+        source.SetClip(clip);
+        source.Play();
+        EXPECT_NEAR(Render().left / given, 1.f, 0.01f);
+        EXPECT_FALSE(clip->HasSamples()) << "given up to the device's copy";
+        clip->Prepare();
+        source.Play();
+        EXPECT_NEAR(Render().left / given, 1.f, 0.01f);
+        EXPECT_EQ(made, 1);
+    }
+
+    // A maker that gives the wrong count fails where the clip is first played, and again at the next play.
+    int tries = 0;
+    source.SetClip(std::make_shared<AudioClip>("Short", shorts.size(), 1, kRate, [&] {
+        ++tries;
+        return std::vector<int16_t>(10);
+    }));
+    EXPECT_THROW(source.Play(), std::logic_error);
+    EXPECT_THROW(source.Play(), std::logic_error);
+    EXPECT_EQ(tries, 2);
+}
+
 TEST_F(AudioTest, OneShotsSumWithTheClipAndEachOther) {
     AudioSource& source = FlatSource();
     source.PlayOneShot(tone);

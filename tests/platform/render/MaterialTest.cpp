@@ -212,6 +212,41 @@ TEST_F(LightingTest, FogAndSkyFillTheDistance) {
 
 }  // namespace
 
+TEST_F(MaterialTest, ATextureThatPaintsItsPixelsPaintsThemOnceWhenFirstDrawnOrRead) {
+    AddCamera();
+    int paintings = 0;
+    auto picture = std::make_shared<Texture>(
+        2, 2,
+        [&] {
+            ++paintings;
+            Image pixels(2, 2, colors::kRed);
+            pixels.SetPixel(1, 0, colors::kGreen);
+            return pixels;
+        },
+        TextureFilter::Nearest, TextureWrap::Clamp, false);
+    auto material = std::make_shared<Material>("Unlit");
+    material->SetMainTexture(picture);
+    GameObject& object = GameObject::Create("picture");
+    object.SetPosition({0.f, 0.f, 2.f});
+    object.Add<MeshRenderer>(Mesh::Quad({4.f, 4.f}), material);
+    EXPECT_EQ(picture->Width(), 2);
+    EXPECT_TRUE(picture->IsUnpainted());
+    EXPECT_EQ(paintings, 0);
+
+    const Image frame = Frame();
+    EXPECT_THAT(At(frame, 0.4f, 0.6f), LooksLike(colors::kRed));
+    EXPECT_THAT(At(frame, 0.6f, 0.6f), LooksLike(colors::kGreen));
+    EXPECT_EQ(picture->Pixels().Pixel(1, 0), colors::kGreen);
+    Frame();
+    EXPECT_EQ(paintings, 1);
+
+    // Read before it is drawn, or painted the wrong size.
+    const Texture read(1, 1, [] { return Image(1, 1, colors::kYellow); });
+    EXPECT_THAT(read.Pixels().Pixel(0, 0), LooksLike(colors::kYellow));
+    const Texture wrong(4, 4, [] { return Image(2, 2); });
+    EXPECT_THROW(wrong.Pixels(), std::logic_error);
+}
+
 TEST_F(MaterialTest, PixelsLeftToTheDeviceAreGivenUpInMemoryAndStillTakePatches) {
     AddCamera();
     auto picture =

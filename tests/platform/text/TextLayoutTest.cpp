@@ -199,6 +199,18 @@ TEST_F(TextLayoutTest, TextIsDrawnAtItsFinalPixelSize) {
     EXPECT_NEAR(thick.z - thick.x + 1, 3 * (thin.z - thin.x + 1), 3);
 }
 
+TEST_F(TextLayoutTest, AnAdvanceMeasuredWithoutDrawingIsTheDrawnGlyphs) {
+    // Of each face: the bold face, the Chinese fallback, the colour icons, and a character that none has.
+    for (const char32_t character : {U'W', U'i', U' ', U'收', U'😀', U'\U0010FFFD'}) {
+        for (const int pixels : {7, 31, 64}) {
+            const float measured = platform::Fonts::Advance(character, pixels);
+            EXPECT_EQ(measured, platform::Fonts::Get(character, pixels).advance)
+                << int(character) << " at " << pixels << " pixels";
+            EXPECT_EQ(platform::Fonts::Advance(character, pixels), measured) << "once drawn";
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, EmojiAreColourIconsScaledToTheText) {
     const platform::Glyph& smile = platform::Fonts::Get(U'😀', 32);
     EXPECT_TRUE(smile.isColor);

@@ -109,17 +109,20 @@ void AudioDevice::SetVolume(float newVolume) {
 uint32_t AudioDevice::BufferOf(const AudioClip& clip) {
     if (clip.buffer && clip.bufferDevice == serial) return clip.buffer;
     if (clip.FrameCount() == 0) return 0;
+    // A clip that makes its own samples makes them first, so that an error of its maker leaves no buffer behind.
+    const auto floats = clip.Floats();
+    const auto shorts = floats.empty() ? clip.Shorts() : nullptr;
     ALuint buffer = 0;
     alGetError();
     alGenBuffers(1, &buffer);
     if (alGetError() != AL_NO_ERROR) return 0;
     const bool mono = clip.Channels() == 1;
-    if (!clip.floats.empty()) {
-        alBufferData(buffer, mono ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, clip.floats.data(),
-                     ALsizei(clip.floats.size() * sizeof(float)), clip.SampleRate());
+    if (!floats.empty()) {
+        alBufferData(buffer, mono ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, floats.data(),
+                     ALsizei(floats.size_bytes()), clip.SampleRate());
     } else {
-        alBufferData(buffer, mono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip.shorts.data(),
-                     ALsizei(clip.shorts.size() * sizeof(int16_t)), clip.SampleRate());
+        alBufferData(buffer, mono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, shorts->data(),
+                     ALsizei(shorts->size() * sizeof(int16_t)), clip.SampleRate());
     }
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &buffer);
@@ -128,6 +131,7 @@ uint32_t AudioDevice::BufferOf(const AudioClip& clip) {
     }
     clip.buffer = buffer;
     clip.bufferDevice = serial;
+    clip.GiveUpMadeSamples();
     buffers.push_back(buffer);
     return buffer;
 }
