@@ -143,9 +143,16 @@ private:
         std::weak_ptr<const Texture>
             texture;  ///< Weak, so that a new texture in the old one's place is not taken for it.
         uint32_t framebuffer = 0;
-        uint32_t depth = 0;
+        uint32_t depth = 0;  ///< Shared by every target of its size.
         uint32_t colorHandle = 0;
         Vec2i size{0};
+    };
+    /// A depth buffer for the targets of one size. Their cameras draw one after another, each clearing the depth
+    /// first, so one buffer serves them all; dozens of icons would otherwise each keep their own.
+    struct SharedDepth {
+        Vec2i size{0};
+        uint32_t buffer = 0;
+        int users = 0;
     };
 
     void Draw();
@@ -155,6 +162,7 @@ private:
     void DrawCamera(const Camera& camera, const View& shadowView);
     uint32_t FramebufferFor(const TexturePtr& texture);
     void FreeTarget(const TextureTarget& target);
+    uint32_t DepthFor(const Vec2i& size);
     void DrawItems(const std::vector<const DrawItem*>& items, const View& view);
     /// With `extrude` > 0, a shell that many units bigger round `center`, seen from inside.
     void DrawFlat(const DrawItem& item, const View& view, const Color& color, float extrude, const Vec3& center = {});
@@ -174,6 +182,7 @@ private:
     uint32_t shadowTexture = 0;
     uint32_t shadowFramebuffer = 0;
     std::vector<TextureTarget> textureTargets;
+    std::vector<SharedDepth> depths;
     std::vector<std::pair<Vec3, bool>> lightState;
     // The state that the draws of one camera share.
     const ShaderProgram* currentProgram = nullptr;
@@ -187,6 +196,7 @@ void FrameDrawer::RefreshDevice() {
     // Names of an earlier device died with it.
     shadowTexture = shadowFramebuffer = 0;
     textureTargets.clear();
+    depths.clear();
     generation = Graphics::Generation();
     shaders.Refresh(generation);
 }
@@ -320,7 +330,25 @@ void FrameDrawer::DrawShadows(View& view) {
 
 void FrameDrawer::FreeTarget(const TextureTarget& target) {
     glDeleteFramebuffers(1, &target.framebuffer);
-    glDeleteRenderbuffers(1, &target.depth);
+    std::erase_if(depths, [&](SharedDepth& depth) {
+        if (depth.buffer != target.depth || --depth.users > 0) return false;
+        glDeleteRenderbuffers(1, &depth.buffer);
+        return true;
+    });
+}
+
+uint32_t FrameDrawer::DepthFor(const Vec2i& size) {
+    for (SharedDepth& depth : depths) {
+        if (depth.size != size) continue;
+        ++depth.users;
+        return depth.buffer;
+    }
+    SharedDepth made{size, 0, 1};
+    glGenRenderbuffers(1, &made.buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, made.buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    depths.push_back(made);
+    return made.buffer;
 }
 
 uint32_t FrameDrawer::FramebufferFor(const TexturePtr& texture) {
@@ -335,11 +363,8 @@ uint32_t FrameDrawer::FramebufferFor(const TexturePtr& texture) {
     for (const TextureTarget& target : textureTargets) {
         if (target.texture.lock() == texture) return target.framebuffer;
     }
-    TextureTarget made{texture, 0, 0, handle, size};
+    TextureTarget made{texture, 0, DepthFor(size), handle, size};
     glGenFramebuffers(1, &made.framebuffer);
-    glGenRenderbuffers(1, &made.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, made.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.depth);
