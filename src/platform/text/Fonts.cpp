@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -91,28 +92,41 @@ struct FontState {
         return {&faces.front(), 0};
     }
 
-    /// The advance that `Make` gives the character, loaded as `Make` loads it but not drawn.
-    float Measure(char32_t character, int pixelSize) const {
+    /// A character loaded into its face's slot at `pixelSize`, drawn too when `draws`; a colour bitmap face has one
+    /// size, which `scale` stretches to `pixelSize`.
+    struct Loaded {
+        FT_GlyphSlot slot = nullptr;
+        bool isBitmap = false;
+        float scale = 1.f;
+    };
+    std::optional<Loaded> Load(char32_t character, int pixelSize, bool draws) const {
         const auto [face, index] = Find(character);
         if (face->isBitmap) {
             FT_Select_Size(face->face, 0);
-            if (FT_Load_Glyph(face->face, index, FT_LOAD_COLOR) != 0) return 0.f;
+            if (FT_Load_Glyph(face->face, index, FT_LOAD_COLOR) != 0) return std::nullopt;
             const float scale = float(pixelSize) / (float(face->face->available_sizes[0].y_ppem) / kFixedPointScale);
-            return float(face->face->glyph->advance.x) / kFixedPointScale * scale;
+            return Loaded{face->face->glyph, true, scale};
         }
         FT_Set_Pixel_Sizes(face->face, 0, FT_UInt(pixelSize));
-        if (FT_Load_Glyph(face->face, index, FT_LOAD_TARGET_LIGHT) != 0) return 0.f;
-        return float(face->face->glyph->advance.x) / kFixedPointScale;
+        const FT_Int32 flags = draws ? FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_LIGHT;
+        if (FT_Load_Glyph(face->face, index, flags) != 0) return std::nullopt;
+        return Loaded{face->face->glyph, false, 1.f};
+    }
+
+    /// The advance that `Make` gives the character, without drawing it.
+    float Measure(char32_t character, int pixelSize) const {
+        const auto loaded = Load(character, pixelSize, false);
+        return loaded ? float(loaded->slot->advance.x) / kFixedPointScale * loaded->scale : 0.f;
     }
 
     Glyph Make(char32_t character, int pixelSize) const {
-        const auto [face, index] = Find(character);
         Glyph glyph;
-        if (face->isBitmap) {
-            FT_Select_Size(face->face, 0);
-            if (FT_Load_Glyph(face->face, index, FT_LOAD_COLOR) != 0) return glyph;
-            const FT_GlyphSlot slot = face->face->glyph;
-            const float scale = float(pixelSize) / (float(face->face->available_sizes[0].y_ppem) / kFixedPointScale);
+        const auto loaded = Load(character, pixelSize, true);
+        if (!loaded) return glyph;
+        const FT_GlyphSlot slot = loaded->slot;
+        const float scale = loaded->scale;
+        glyph.advance = float(slot->advance.x) / kFixedPointScale * scale;
+        if (loaded->isBitmap) {
             const FT_Bitmap& bitmap = slot->bitmap;
             const int width = std::max(1, int(std::lround(float(bitmap.width) * scale)));
             const int height = std::max(1, int(std::lround(float(bitmap.rows) * scale)));
@@ -136,12 +150,8 @@ struct FontState {
             }
             glyph.bearing = {int(std::lround(float(slot->bitmap_left) * scale)),
                              int(std::lround(float(slot->bitmap_top) * scale))};
-            glyph.advance = float(slot->advance.x) / kFixedPointScale * scale;
             return glyph;
         }
-        FT_Set_Pixel_Sizes(face->face, 0, FT_UInt(pixelSize));
-        if (FT_Load_Glyph(face->face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return glyph;
-        const FT_GlyphSlot slot = face->face->glyph;
         const FT_Bitmap& bitmap = slot->bitmap;
         glyph.pixels = Image(int(bitmap.width), int(bitmap.rows));
         for (int y = 0; y < int(bitmap.rows); ++y) {
@@ -152,7 +162,6 @@ struct FontState {
             }
         }
         glyph.bearing = {slot->bitmap_left, slot->bitmap_top};
-        glyph.advance = float(slot->advance.x) / kFixedPointScale;
         return glyph;
     }
 };

@@ -15,7 +15,21 @@ namespace {
 using namespace platform;
 using test::LooksLike;
 
-class MaterialTest : public test::RenderTest {};
+class MaterialTest : public test::RenderTest {
+protected:
+    /// A square of `picture` filling the middle of the view.
+    void ShowPicture(const std::shared_ptr<Texture>& picture) {
+        auto material = std::make_shared<Material>("Unlit");
+        material->SetMainTexture(picture);
+        GameObject& object = GameObject::Create("picture");
+        object.SetPosition({0.f, 0.f, 2.f});
+        object.Add<MeshRenderer>(Mesh::Quad({4.f, 4.f}), material);
+    }
+    /// The top left, top right, bottom left and bottom right of a shown picture, as its pixels lie.
+    static std::vector<Color> Quarters(const Image& frame) {
+        return {At(frame, 0.4f, 0.6f), At(frame, 0.6f, 0.6f), At(frame, 0.4f, 0.4f), At(frame, 0.6f, 0.4f)};
+    }
+};
 
 TEST_F(MaterialTest, APropertyBlockChangesOneRendererOfASharedMaterial) {
     AddCamera();
@@ -71,24 +85,15 @@ TEST_F(MaterialTest, WrittenPixelsReachTheDrawingClippedToTheTexture) {
         std::make_shared<Texture>(Image(2, 2, colors::kRed), TextureFilter::Nearest, TextureWrap::Clamp, false);
     // Written before the first drawing, and then after it, when only the changed rows go to the device.
     picture->WritePixels(Image(1, 1, colors::kYellow), 0, 1);
-    auto material = std::make_shared<Material>("Unlit");
-    material->SetMainTexture(picture);
-    GameObject& object = GameObject::Create("picture");
-    object.SetPosition({0.f, 0.f, 2.f});
-    object.Add<MeshRenderer>(Mesh::Quad({4.f, 4.f}), material);
-    const auto quarters = [](const Image& frame) {
-        // Top left, top right, bottom left, bottom right, as the picture's pixels lie.
-        return std::vector<Color>{At(frame, 0.4f, 0.6f), At(frame, 0.6f, 0.6f), At(frame, 0.4f, 0.4f),
-                                  At(frame, 0.6f, 0.4f)};
-    };
-    EXPECT_THAT(quarters(Frame()), testing::ElementsAre(LooksLike(colors::kRed), LooksLike(colors::kRed),
+    ShowPicture(picture);
+    EXPECT_THAT(Quarters(Frame()), testing::ElementsAre(LooksLike(colors::kRed), LooksLike(colors::kRed),
                                                         LooksLike(colors::kYellow), LooksLike(colors::kRed)));
 
     // Half of this patch lies above the picture and is dropped; its bottom row lands on the top row.
     Image patch(2, 2, colors::kGreen);
     patch.SetPixel(1, 1, colors::kWhite);
     picture->WritePixels(patch, 0, -1);
-    EXPECT_THAT(quarters(Frame()), testing::ElementsAre(LooksLike(colors::kGreen), LooksLike(colors::kWhite),
+    EXPECT_THAT(Quarters(Frame()), testing::ElementsAre(LooksLike(colors::kGreen), LooksLike(colors::kWhite),
                                                         LooksLike(colors::kYellow), LooksLike(colors::kRed)));
     EXPECT_EQ(picture->Pixels().Pixel(1, 0), colors::kWhite);
     picture->WritePixels(patch, 5, 5);
@@ -252,18 +257,9 @@ TEST_F(MaterialTest, PixelsLeftToTheDeviceAreGivenUpInMemoryAndStillTakePatches)
     auto picture =
         std::make_shared<Texture>(Image(2, 2, colors::kRed), TextureFilter::Nearest, TextureWrap::Clamp, false);
     picture->LeavePixelsToDevice();
-    auto material = std::make_shared<Material>("Unlit");
-    material->SetMainTexture(picture);
-    GameObject& object = GameObject::Create("picture");
-    object.SetPosition({0.f, 0.f, 2.f});
-    object.Add<MeshRenderer>(Mesh::Quad({4.f, 4.f}), material);
-    const auto quarters = [](const Image& frame) {
-        // Top left, top right, bottom left, bottom right, as the picture's pixels lie.
-        return std::vector<Color>{At(frame, 0.4f, 0.6f), At(frame, 0.6f, 0.6f), At(frame, 0.4f, 0.4f),
-                                  At(frame, 0.6f, 0.4f)};
-    };
+    ShowPicture(picture);
     EXPECT_FALSE(picture->AreOnDeviceOnly()) << "kept until the device has them";
-    EXPECT_THAT(quarters(Frame()), testing::Each(LooksLike(colors::kRed)));
+    EXPECT_THAT(Quarters(Frame()), testing::Each(LooksLike(colors::kRed)));
     EXPECT_TRUE(picture->AreOnDeviceOnly());
     EXPECT_TRUE(picture->Pixels().IsEmpty());
     EXPECT_EQ(picture->Width(), 2);
@@ -274,11 +270,11 @@ TEST_F(MaterialTest, PixelsLeftToTheDeviceAreGivenUpInMemoryAndStillTakePatches)
     patch.SetPixel(1, 1, colors::kWhite);
     picture->WritePixels(patch, 0, -1);
     picture->WritePixels(patch, 5, 5);
-    EXPECT_THAT(quarters(Frame()), testing::ElementsAre(LooksLike(colors::kGreen), LooksLike(colors::kWhite),
+    EXPECT_THAT(Quarters(Frame()), testing::ElementsAre(LooksLike(colors::kGreen), LooksLike(colors::kWhite),
                                                         LooksLike(colors::kRed), LooksLike(colors::kRed)));
 
     picture->SetPixels(Image(2, 2, colors::kYellow));
     EXPECT_FALSE(picture->AreOnDeviceOnly());
     EXPECT_THAT(picture->Pixels().Pixel(0, 0), LooksLike(colors::kYellow));
-    EXPECT_THAT(quarters(Frame()), testing::Each(LooksLike(colors::kYellow)));
+    EXPECT_THAT(Quarters(Frame()), testing::Each(LooksLike(colors::kYellow)));
 }

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -18,6 +19,16 @@ using platform::Preferences;
 class PreferencesTest : public test::WorldTest {
 protected:
     std::filesystem::path File() const { return dataFolder.Path() / "preferences.sqlite"; }
+    /// What was set aside in the data folder of the file that the store's own name plus `suffix` names.
+    std::vector<std::filesystem::directory_entry> SetAside(const std::string& suffix = "") const {
+        std::vector<std::filesystem::directory_entry> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+            if (entry.path().filename().string().starts_with("preferences.sqlite" + suffix + ".damaged-")) {
+                aside.push_back(entry);
+            }
+        }
+        return aside;
+    }
 };
 
 TEST_F(PreferencesTest, ValuesReadAtOnceKeepTheirKindAndLastAcrossRuns) {
@@ -81,12 +92,9 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheGameStartsAfresh) {
     EXPECT_TRUE(Preferences::IsPersistent());
     Restart();
     EXPECT_EQ(Preferences::Int("KEY"), 1);
-    int asideCount = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
-        asideCount +=
-            entry.path().filename().string().starts_with("preferences.sqlite.damaged-") && entry.is_directory();
-    }
-    EXPECT_EQ(asideCount, 1);
+    const auto aside = SetAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(aside.front().is_directory());
 }
 
 // A journal is kept beside the store while it is open; a folder in its place holds no writes, so it alone is set
@@ -109,14 +117,10 @@ TEST_F(PreferencesTest, AJournalThatIsNoFileIsSetAsideAndTheValuesAreKept) {
         Step();
         Restart();
         EXPECT_EQ(Preferences::Int("GOLD"), 6);
-        int asideCount = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
-            const std::string name = entry.path().filename().string();
-            asideCount +=
-                name.starts_with("preferences.sqlite" + std::string(journal) + ".damaged-") && entry.is_directory();
-            EXPECT_FALSE(name.starts_with("preferences.sqlite.damaged-")) << "the store itself stays";
-        }
-        EXPECT_EQ(asideCount, 1);
+        const auto aside = SetAside(journal);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(aside.front().is_directory());
+        EXPECT_TRUE(SetAside().empty()) << "the store itself stays";
     }
 }
 
@@ -132,15 +136,10 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
     Restart();
     EXPECT_EQ(Preferences::Int("GOLD"), 5);
 
-    int asideCount = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
-        if (entry.path().filename().string().starts_with("preferences.sqlite.damaged-")) {
-            ++asideCount;
-            std::ifstream aside(entry.path(), std::ios::binary);
-            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), garbage);
-        }
-    }
-    EXPECT_EQ(asideCount, 1);
+    const auto aside = SetAside();
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream kept(aside.front().path(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage);
 }
 
 TEST_F(PreferencesTest, AFullDiskKeepsValuesInMemoryAndSavesThemOnceThereIsRoom) {
